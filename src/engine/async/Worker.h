@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/async/MainThread.h"
+#include "engine/async/Signal.h"
+
+namespace huevella {
+
+/// Runs `work` on one of a few worker threads. It may outlive its caller, so it captures by value.
+/// An exception that leaves it is logged. Any thread may call this.
+void RunOnWorker(std::function<void()> work);
+
+/// The same, for a routine to wait for. Work that throws gives a default value.
+template <class Work, class Result = std::invoke_result_t<Work>>
+Signal<Result> ComputeOnWorker(Work work) {
+    Signal<Result> signal;
+    RunOnWorker([signal, work = std::move(work)]() mutable {
+        try {
+            signal.Complete(work());
+        } catch (...) {
+            signal.Complete();
+            throw;
+        }
+    });
+    return signal;
+}
+
+/// The same, with the result handed to `done` on the main thread.
+template <class Work, class Result = std::invoke_result_t<Work>>
+void ComputeOnWorker(Work work, std::type_identity_t<Callback<Result>> done) {
+    RunOnWorker([work = std::move(work), done = std::move(done)]() mutable {
+        auto result = std::make_shared<Result>();
+        const Callback<> deliver(Process(), [done, result] { done(std::move(*result)); });
+        try {
+            *result = work();
+        } catch (...) {
+            PostToMainThread(deliver);
+            throw;
+        }
+        PostToMainThread(deliver);
+    });
+}
+
+/// For shutting down: waits until the workers have nothing left to do.
+void FinishWorkerTasks();
+
+}  // namespace huevella
