@@ -1,8 +1,8 @@
 #include "data/formats/BuiltInFiles.h"
 
-#include "BuiltInData_generated.h"
 #include "data/formats/CatalogueFile.h"
 #include "data/formats/FlatBufferSupport.h"
+#include "data/schema/BuiltInData_generated.h"
 
 namespace huevella {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Catalogue_generated.h"
 #include "data/formats/FlatBufferSupport.h"
+#include "data/schema/Catalogue_generated.h"
 
 namespace huevella {
 namespace {
@@ -85,7 +85,8 @@ CloudCategory ReadCategory(const CategoryFBS& category) {
                          .adsCount = category.ads_count(),
                          .type = static_cast<CollectionType>(category.type()),
                          .isBonus = category.is_bonus()};
-    if (const auto* ids = category.picture_ids()) record.pictureIds.assign(ids->begin(), ids->end());
+    if (const auto* ids = category.picture_ids())
+        record.pictureIds.assign(ids->begin(), ids->end());
     return record;
 }
 
@@ -99,7 +100,8 @@ CloudView ReadView(const ViewFBS& view) {
 
 Bytes EncodeCatalogue(const CloudGameData& catalogue) {
     FlatBufferBuilder builder(FLAT_BUILDER_CAPACITY);
-    const auto pictures = builder.CreateVector(WriteEach(builder, catalogue.pictures, WritePicture));
+    const auto pictures =
+        builder.CreateVector(WriteEach(builder, catalogue.pictures, WritePicture));
     const auto views = builder.CreateVector(WriteEach(builder, catalogue.views, WriteView));
     const auto prefixUrl = WriteText(builder, catalogue.prefixURL);
     return FinishedBytes(builder, CreateFileFBS(builder, views, pictures, prefixUrl));

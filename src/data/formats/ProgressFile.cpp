@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Progress_generated.h"
 #include "data/formats/FlatBufferSupport.h"
+#include "data/schema/Progress_generated.h"
 
 namespace huevella {
 namespace {
@@ -22,10 +22,10 @@ Offset<PictureDataFlat> WritePicture(FlatBufferBuilder& builder,
                                      const RecordMap<PictureData>::Entry& entry) {
     const PictureData& record = *entry.second;
     const auto lastModified = builder.CreateString(WithZoneOffset(record.lastModified));
-    const auto element = CreatePictureDataElementFlat(
-        builder, record.id, record.version, record.isModified, record.isCompleted,
-        record.isUnlocked, record.isShared, record.watchAdsCount, record.currentPaintIndex,
-        lastModified);
+    const auto element =
+        CreatePictureDataElementFlat(builder, record.id, record.version, record.isModified,
+                                     record.isCompleted, record.isUnlocked, record.isShared,
+                                     record.watchAdsCount, record.currentPaintIndex, lastModified);
     return CreatePictureDataFlat(builder, entry.first, element);
 }
 

@@ -138,8 +138,8 @@ public:
     static void SaveCurrentBinaryDataForPicture(int pictureId, ByteView currentData);
     static void SaveFullColorPictureTexture(int pictureId, const Texture& texture2D);
 
-    /// The snapshot, read at once. Nothing when it is missing or damaged.
-    static std::optional<Sprite> LoadFullPictureImageFromFile(int id);
+    /// The snapshot, read at once. Empty when it is missing or damaged.
+    static Sprite LoadFullPictureImageFromFile(int id);
     /// Null for bytes that are no PNG.
     static std::shared_ptr<Texture> GetTexture2DByBytes(ByteView bytes);
 

@@ -7,7 +7,7 @@ namespace huevella::QvDebug {
 
 inline void Write([[maybe_unused]] LogLevel level, [[maybe_unused]] std::string_view msg) {
 #ifndef NDEBUG
-    Log::Write(level, msg);
+    huevella::Log::Write(level, msg);
 #endif
 }
 
