@@ -22,12 +22,12 @@ public:
 
     /// True while any exists or something posted has not run.
     static bool Any();
+
+    /// Sleeps until none exists, for `seconds` at most.
+    static void WaitForAll(double seconds);
 };
 
 /// For the frame loop: runs what was posted so far.
 void RunPostedWork();
-
-/// For the frame loop: sleeps until something is posted, for `seconds` at most.
-void WaitForPostedWork(double seconds);
 
 }  // namespace huevella

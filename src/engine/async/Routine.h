@@ -94,6 +94,7 @@ private:
 RoutineHandle StartRoutine(const Owner& owner, Routine routine);
 
 void StopRoutines(const Owner& owner);
+void StopAllRoutines();
 
 /// For the frame loop: resumes every routine whose wait in this phase is over.
 void ResumeRoutines(Wait::Phase phase);

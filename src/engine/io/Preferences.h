@@ -20,7 +20,10 @@ bool Has(std::string_view key);
 /// Forgets what it holds and reads `file`. A damaged one is set aside.
 void Open(const Path& file);
 
-/// Writes the file if anything has changed.
+/// Writes the file if anything has changed. After a failure it waits a while before trying again.
 void Flush();
+
+/// Makes a last try at writing the file, and lets go of it.
+void Close();
 
 }  // namespace huevella::Preferences

@@ -58,5 +58,8 @@ T* FindComponent() {
     return nullptr;
 }
 
+/// For the frame loop: makes the scene change that was asked for, if any.
+void CarryOutLoad();
+
 }  // namespace Scenes
 }  // namespace huevella
