@@ -27,7 +27,7 @@ constexpr Color MINT = Color::Hex(0x3dd6a0);
 constexpr Color SKY = Color::Hex(0x4db8ff);
 constexpr Color VIOLET = Color::Hex(0xa58bff);
 constexpr Color PINK = Color::Hex(0xff8fc7);
-constexpr std::array PAINTS{CORAL, ORANGE, SUN, MINT, SKY, VIOLET, PINK};
+inline constexpr std::array PAINTS{CORAL, ORANGE, SUN, MINT, SKY, VIOLET, PINK};
 
 // Pastels, for banners and the ground behind a picture.
 constexpr Color BLUSH = Color::Hex(0xffe0ec);
@@ -35,7 +35,7 @@ constexpr Color BUTTER = Color::Hex(0xffeaa6);
 constexpr Color MEADOW = Color::Hex(0xd0f5e4);
 constexpr Color MIST = Color::Hex(0xd6edff);
 constexpr Color LILAC = Color::Hex(0xe9e1ff);
-constexpr std::array PASTELS{BLUSH, BUTTER, MEADOW, MIST, LILAC};
+inline constexpr std::array PASTELS{BLUSH, BUTTER, MEADOW, MIST, LILAC};
 
 // The type scale.
 constexpr float TEXT_DISPLAY = 92;
