@@ -1,0 +1,208 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "QuorvaneFoundation/Ads/BannerAppearance.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace QuorvaneFoundation {
+using namespace huevella;
+
+class BaseAdsMediation;
+class QVNMainThreadDispatcher;
+
+/// The one object through which the app reaches every ad but the native ones. It keeps ads loaded
+/// and picks the network; when one may be shown is up to the components in Impl/.
+///
+/// Call it on the main thread. The networks answer on any thread, but the callbacks that are handed
+/// to it run on the main one.
+class AdsMediationController : public Component {
+public:
+    /// The one in the scene, or a new one. It outlives scene changes.
+    static AdsMediationController& Instance();
+
+    AdsMediationController();
+    ~AdsMediationController() override;
+
+    // The state of interstitial and rewarded ads. App-open ads have no part in it.
+
+    static bool IsFullscreenAdsShowing() { return s_isFullScreenAdsShowing; }
+    /// When the last one ended, in Unix milliseconds; 0 before the first.
+    static std::int64_t LastFullscreenAdsShown() { return s_lastFullscreenAdsShown; }
+    static std::int64_t MilisecondsFromLastFullscreenAdsShown();
+
+    /// True from a show or its reservation until its outcome is reported. Another show in that time
+    /// would take over its callbacks.
+    bool IsFullscreenShowPending() const { return _isShowPending || _showReservedBy; }
+    /// Announces an interstitial that `requester` will show shortly. It lapses with the requester.
+    void ReserveFullscreenShow(Component& requester) { _showReservedBy = requester; }
+
+    // Interstitial ads
+
+    /// Begins loading once the ad ids are settled; from then on one is kept loaded.
+    void InitInterstitial();
+    void LoadInterstitial();
+    bool IsInterstitialAvailable() const;
+    std::string LoadedInterstitialNetwork() const;
+    /// `onFinished` gets true when the ad was closed and false when it could not be shown.
+    void ShowInterstitial(const std::string& placement, Callback<bool> onFinished);
+
+    // Rewarded ads
+
+    void InitRewardedAds();
+    void LoadRewardedAds();
+    bool IsRewardedAvailable() const;
+    std::string LoadedRewardedNetwork() const;
+    /// Calls one of the two; `onFinished` with whether the reward was earned.
+    void ShowRewardedAds(const std::string& placement, Callback<> onShowFailed,
+                         Callback<bool> onFinished);
+    /// Raised on the network's thread each time a rewarded ad has loaded.
+    Event<bool> OnRewarededReady;
+
+    // Rewarded interstitials. Requests go to the main network, while the results are AdMob's.
+
+    void InitRewardedInterstitialAds();
+    void LoadRewardedInterstitialAds();
+    bool IsRewardedInterstitialAvailable() const;
+    void ShowRewardedInterstitial(const std::string& placement, Callback<> onShowFailed,
+                                  Callback<bool> onFinished);
+
+    // App-open ads and consent
+
+    /// Begins loading once the ad ids and the remote configuration are settled.
+    void InitAoa();
+    bool IsAoaAvailable() const;
+    std::string LoadedAoaNetwork() const;
+    bool LastAoaLoadFailed() const;
+    /// With no ad available nothing happens, and `finishedCallback` is never called.
+    void ShowAoa(const std::string& placement, Callback<> finishedCallback);
+    /// True from showing an app-open ad until its callback is called.
+    bool IsAoaShowing() const { return _isAoaShowing; }
+
+    /// Shows the consent form, unless it has been dealt with on this device.
+    void StartConsentProgress(Callback<> onConsentFinished = {});
+
+    // Banners and MRECs. A screen pushes its wish when it opens and pops it when it closes.
+
+    void PushBannerAppearance(SceneObject& ownerObject, BannerPosition position, bool show,
+                              bool shouldShow, bool showCollapsibleBanner);
+    void PopBannerAppearance(SceneObject& ownerObject, bool shouldShow);
+    void ClearBannerAppearance();
+    bool CollapsibleBannerFallbackEnabled() const;
+    /// What a screen has to keep clear, whether or not a banner shows.
+    float BannerHeightInPixels() const { return _bannerHeightInPixels; }
+    Event<> OnBannerHeightChanged;
+
+    void PushMrecAppearance(SceneObject& ownerObject, BannerPosition position, bool show,
+                            bool shouldShow);
+    void PopMrecAppearance(SceneObject& ownerObject, bool shouldShow);
+    void ClearMrecAppearance();
+    void ShowMrec(BannerPosition position);
+    void HideMrec();
+    float MrecHeightInPixels() const { return _mrecHeightInPixels; }
+    Event<> OnMrecHeightChanged;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+
+private:
+    using Step = void (AdsMediationController::*)();
+
+    /// How the loading of one format stands. The networks' threads change it too.
+    struct LoadState {
+        void MarkRequested();
+        void MarkLoaded();
+        /// True when a load was asked for long ago and none is under way.
+        bool IsStale() const;
+
+        std::atomic<bool> loading = false;
+        std::atomic<int> retryAttempt = 0;
+        /// Unix seconds; 0 for never.
+        std::atomic<std::int64_t> lastRequest = 0;
+    };
+
+    /// At once on the main thread, else in the dispatcher's next update.
+    void RunOnMainThread(Callback<> action);
+    void StartOnMainThread(Routine routine);
+
+    Routine AfterIdsAreSettled(Callback<> begin);
+    void RetryWithBackOff(LoadState& state, Step load);
+    Routine LoadAfter(float seconds, Step load);
+    Routine WatchAvailability();
+
+    void ListenToFullScreenAds();
+    void BeginShow(bool isAvailable);
+    static void MarkShowEnded();
+    void EndInterstitial(bool wasShown);
+    void ReportShowFailed(const Callback<>& slot);
+    Routine FinishRewarded();
+    Routine FinishRewardedInterstitial();
+
+    void ListenToAoa();
+    Routine LoadAoaWhenConfigured();
+    void LoadAoa();
+    void OnAoaLoaded(const BaseAdsMediation& source);
+    void OnAdmobAoaLoadFailed();
+    void OnAoaEnded();
+    void OnConsentUpdated(const std::optional<std::string>& error);
+    void OnConsentFormEnded(const std::optional<std::string>& error);
+    void FinishConsent();
+
+    void ListenToBanners();
+    void UpdateBannerAppearance();
+    void ShowBanner(BannerPosition position, bool showCollapsibleBanner);
+    void HideBanner();
+    bool IsMainBannerAStopGap() const;
+    void DropMainBanner();
+    void MoveBanner(BaseAdsMediation& from, BaseAdsMediation& to);
+    void UpdateBannerHeight(const BaseAdsMediation& source);
+    void UpdateMrecAppearance();
+
+    static inline Handle<AdsMediationController> s_instance;
+    static inline std::atomic<bool> s_isFullScreenAdsShowing = false;
+    static inline std::atomic<std::int64_t> s_lastFullscreenAdsShown = 0;
+
+    const std::unique_ptr<BaseAdsMediation> adsMediation;
+    const std::unique_ptr<BaseAdsMediation> _admobMediation;
+    Handle<QVNMainThreadDispatcher> _dispatcher;
+
+    // Shared with the networks' threads
+
+    std::atomic<std::thread::id> mainThread;
+    LoadState _interstitial, _rewarded, _rewardedInterstitial, _aoa;
+    std::atomic<bool> gotRewarded = false;
+    std::atomic<bool> _lastAdmobAoaLoadFailed = false;
+    std::atomic<const BaseAdsMediation*> _loadedAoaSource = nullptr;
+    std::atomic<std::int64_t> _lastAdMediationLoadedTimestamp = 0;
+
+    // Main thread only
+
+    bool _isShowPending = false;
+    Handle<Component> _showReservedBy;
+    bool _isAoaShowing = false;
+    Callback<bool> onIntersititalFinished;
+    Callback<> onRewardedShowFailed;
+    Callback<bool> onRewardedFinished;
+    Callback<> onRewardedInterstitialShowFailed;
+    Callback<bool> onRewardedInterstitialFinished;
+    Callback<> _onAoaFinished;
+    Callback<> _onConsentFinished;
+
+    AppearanceStack _bannerAppearances, _mrecAppearances;
+    BaseAdsMediation* _bannerMediation = nullptr;
+    bool _isBannerShowing = false;
+    BannerPosition _lastBannerPosition = BannerPosition::Top;
+    float _bannerHeightInPixels;
+    float _mrecHeightInPixels;
+};
+
+}  // namespace QuorvaneFoundation
