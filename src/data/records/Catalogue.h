@@ -95,6 +95,7 @@ struct CloudGameData {
     std::vector<CloudPicture> pictures;
     OptionalText prefixURL;
 
+    bool IsEmpty() const { return views.empty() && pictures.empty(); }
     bool operator==(const CloudGameData&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/collections/CallbackList.h"
 #include "data/collections/IndexedSet.h"
 #include "data/records/BuiltInData.h"
 #include "data/records/PictureKey.h"
@@ -30,7 +31,7 @@ using PictureSet = IndexedSet<std::shared_ptr<SLPictureData>>;
 /// The store of the catalogue, the player's progress and the pictures' images. Main thread only.
 ///
 /// The catalogue is settled when the load-data listeners are called, and pointers into it hold from
-/// then on. Each section below has a source file of its own.
+/// then on.
 class DataManager : public Owner {
 public:
     /// The id of the catalogue view that is the library.
@@ -75,8 +76,8 @@ public:
     void UnregisterLoadDataListener(const Callback<>& action);
 
     /// Steps of the start-up: read the two files, then fill the lists and sets and write both back.
-    /// The first is false when there is no sound catalogue file, and leaves an empty catalogue.
-    bool LoadCloudStorageIfNotExists();
+    /// A file that is missing or damaged gives empty data; damaged progress is also set aside.
+    void LoadCloudStorageIfNotExists();
     void LoadGameStorageIfNotExists();
     void BuildData();
 
@@ -199,6 +200,8 @@ private:
                                                  Bytes cachedSegmentData) const;
     static void EnsureDirectoriesCreated();
 
+    void ReplaceCatalogue(CloudGameData catalogue);
+    void ForgetBuiltData();
     void IndexPictures();
     void IndexCategories();
     void FindLibrary();
@@ -208,13 +211,13 @@ private:
     void SaveGameStorageFlatBuffer();
     void SaveMainCloudStorageFlatBuffer();
 
-    Routine ReadImagesOf(int pictureId);
-    Routine ReadImage(ImageRequest request);
+    void ReadNextImageOf(int pictureId);
+    void OnImageRead(ImageRequest request, std::optional<Bitmap> image);
     bool IsImageAwaited(PictureKey key) const;
     void AnswerWithImage(PictureKey key, Bitmap image);
 
     int GetRandomLoadedPictureId();
-    bool IsWorthSuggesting(const PictureData& record, int draw) const;
+    bool IsWorthSuggesting(int id, int draw);
 
     CloudStorage cloudStorage;
     GameStorage gameStorage;
@@ -223,7 +226,7 @@ private:
 
     Signal<bool> loadMainDataCompletionSource;
     Signal<bool> loadBinarySegmentCompletionSource;
-    std::vector<Callback<>> loadDataActions;
+    CallbackList<> loadDataActions;
 
     std::unordered_map<int, const CloudPicture*> cloudPictureDict;
     std::unordered_map<int, const CloudCategory*> cloudCategoryDict;
@@ -237,10 +240,10 @@ private:
     PictureSet inprogressPictureIndexedSet;
     PictureSet completedPictureIndexedSet;
 
-    std::map<PictureKey, std::vector<PictureTextureCallback>> pictureTextureCallbackDict;
+    std::map<PictureKey, CallbackList<PictureKey, std::shared_ptr<Texture>>> pictureTextureCallbackDict;
     /// A picture's files are read one at a time: the first request of its line is being read.
     std::unordered_map<int, std::deque<ImageRequest>> textureReadingSemaphores;
-    std::unordered_map<int, std::vector<Callback<int>>> pictureUpdatedEventHandlers;
+    std::unordered_map<int, CallbackList<int>> pictureUpdatedEventHandlers;
 };
 
 }  // namespace huevella
