@@ -1,6 +1,6 @@
 #include "QuorvaneFoundation/Network/RestClient.h"
 
-#include "QuorvaneFoundation/Config/QuorvaneAppSettings.h"
+#include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
 #include "engine/runtime/Application.h"
 
 namespace QuorvaneFoundation {
@@ -13,7 +13,8 @@ void AddIdentity(HttpRequest& request) {
     request.headers.emplace_back("pn", Application::Id());
     request.headers.emplace_back("p", "1");
     if (Http::IsPrivateChannel(request.url)) {
-        request.headers.emplace_back("secret", QuorvaneAppSettings::Instance().AppSecret());
+        request.headers.emplace_back("secret",
+                                     QuorvaneAppSettingsLoader::AppSettings().AppSecret());
     }
 }
 

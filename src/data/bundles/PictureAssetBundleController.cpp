@@ -9,7 +9,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/level/LevelController.h"
-#include "platform/analytics/CrashReporter.h"
+#include "platform/firebase/Crashlytics.h"
 #include "shell/loading/LoadingCanvas.h"
 
 namespace huevella {
@@ -78,7 +78,7 @@ void PictureAssetBundleController::RequestAssetBundle(
 }
 
 Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string url, int request) {
-    platform::CrashReporter::Get().Log(fmt::format("Load AssetBundle picId={}", pictureId));
+    platform::Crashlytics::Instance().Log(fmt::format("Load AssetBundle picId={}", pictureId));
     const HttpCall call = Http::Send({.url = DataManager::Instance().PrefixUrl() + url,
                                       .timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS});
     const HttpResponse response = co_await call.response;

@@ -1,5 +1,5 @@
 #include "data/store/DataManager.h"
-#include "platform/analytics/CrashReporter.h"
+#include "platform/firebase/Crashlytics.h"
 
 namespace huevella {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 constexpr int UNSUGGESTED_CATEGORY = 283;
 
 void Breadcrumb(std::string_view text) {
-    platform::CrashReporter::Get().Log(text);
+    platform::Crashlytics::Instance().Log(text);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "data/store/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
-#include "platform/analytics/CrashReporter.h"
+#include "platform/firebase/Crashlytics.h"
 
 namespace huevella {
 namespace {
@@ -55,12 +55,12 @@ void DataManager::LoadGameStorageIfNotExists() {
 }
 
 Bytes DataManager::FlatBufferSerializeMainCloudStorage() const {
-    platform::CrashReporter::Get().SetCustomKey("FlatBufferSerializeMainCloudStorage", "Start");
+    platform::Crashlytics::Instance().SetCustomKey("FlatBufferSerializeMainCloudStorage", "Start");
     return cloudStorage.mainGameData ? EncodeCatalogue(*cloudStorage.mainGameData) : Bytes();
 }
 
 Bytes DataManager::FlatBufferSerializeGameStorage() const {
-    platform::CrashReporter::Get().SetCustomKey("FlatBufferSerializeGameStorage", "Start");
+    platform::Crashlytics::Instance().SetCustomKey("FlatBufferSerializeGameStorage", "Start");
     return mayWriteGameStorage ? EncodeProgress(gameStorage) : Bytes();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
-#include "services/RemoteConfigManager.h"
+#include "services/config/RemoteConfigManager.h"
 
 namespace huevella {
 
