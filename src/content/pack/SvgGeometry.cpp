@@ -43,7 +43,8 @@ glm::dmat3 TransformStep(std::string_view name, const std::vector<double>& n) {
     if (is("translate", 2)) return Translation(n[0], n[1]);
     if (is("scale", 1) || is("scale", 2)) return Matrix(n.front(), 0, 0, n.back());
     if (is("rotate", 1)) return Rotation(n[0]);
-    if (is("rotate", 3)) return Translation(n[1], n[2]) * Rotation(n[0]) * Translation(-n[1], -n[2]);
+    if (is("rotate", 3))
+        return Translation(n[1], n[2]) * Rotation(n[0]) * Translation(-n[1], -n[2]);
     if (is("skewX", 1)) return Matrix(1, 0, std::tan(glm::radians(n[0])), 1);
     if (is("skewY", 1)) return Matrix(1, std::tan(glm::radians(n[0])), 0, 1);
     throw Refusal(fmt::format("the transform '{}' is not understood", name));
@@ -57,7 +58,8 @@ public:
         for (const Geom::Curve& segment : path) {
             if (!segment.isDegenerate()) Add(segment);
         }
-        if (curve.points.size() > 1 && Geom::are_near(path.initialPoint(), path.finalPoint(), 1e-4)) {
+        if (curve.points.size() > 1 &&
+            Geom::are_near(path.initialPoint(), path.finalPoint(), 1e-4)) {
             curve.points.front().handleIn = curve.points.back().handleIn;
             curve.points.pop_back();
             curve.closed = true;
@@ -79,22 +81,31 @@ private:
         if (segment.isLineSegment()) {
             curve.points.push_back({Map(segment.finalPoint(), 1)});
         } else if (arc) {
-            const double sweep = std::abs(arc->sweepAngle());
-            const int pieces = std::max(1, int(std::ceil(sweep / (std::numbers::pi / 2) - 1e-6)));
-            AddPieces(segment, pieces, 4.0 / 3 * std::tan(sweep / pieces / 4) / sweep);
+            AddArc(*arc);
         } else {
-            AddPieces(segment, 1, 1.0 / 3);
+            AddCubic(segment.pointAndDerivatives(0, 1)[1] / 3, segment.finalPoint(),
+                     segment.pointAndDerivatives(1, 1)[1] / -3);
         }
     }
 
-    /// Each piece's handles are the segment's derivative at its ends, times `reach`.
-    void AddPieces(const Geom::Curve& segment, int pieces, double reach) {
+    /// In pieces of at most a quarter turn, which a cubic follows closely.
+    void AddArc(const Geom::EllipticalArc& arc) {
+        constexpr double QUARTER_TURN = std::numbers::pi / 2;
+        const int pieces = std::max(1, int(std::ceil(arc.angularExtent() / QUARTER_TURN - 1e-6)));
+        const double step = arc.angularExtent() / pieces * (arc.sweep() ? 1 : -1);
+        const auto handleAt = [&](double angle) {
+            return (arc.pointAtAngle(angle + QUARTER_TURN) - arc.center()) *
+                   (4 * std::tan(step / 4) / 3);
+        };
         for (int piece = 0; piece < pieces; ++piece) {
-            const auto from = segment.pointAndDerivatives(double(piece) / pieces, 1);
-            const auto to = segment.pointAndDerivatives(double(piece + 1) / pieces, 1);
-            curve.points.back().handleOut = Map(from[1] * reach, 0);
-            curve.points.push_back({Map(to[0], 1), Map(to[1] * -reach, 0)});
+            const double angle = double(arc.initialAngle()) + piece * step;
+            AddCubic(handleAt(angle), arc.pointAtAngle(angle + step), -handleAt(angle + step));
         }
+    }
+
+    void AddCubic(Geom::Point handleOut, Geom::Point end, Geom::Point handleIn) {
+        curve.points.back().handleOut = Map(handleOut, 0);
+        curve.points.push_back({Map(end, 1), Map(handleIn, 0)});
     }
 
     glm::dmat3 transform;
@@ -122,7 +133,8 @@ glm::dmat3 ParseTransform(std::string_view text) {
     for (SkipSeparators(text); !text.empty(); SkipSeparators(text)) {
         const std::size_t open = text.find('(');
         const std::size_t close = text.find(')', open);
-        if (close == text.npos) throw Refusal(fmt::format("the transform '{}' is not understood", text));
+        if (close == text.npos)
+            throw Refusal(fmt::format("the transform '{}' is not understood", text));
         transform *= TransformStep(text.substr(0, text.find_first_of(" (")),
                                    ParseNumbers(text.substr(open + 1, close - open - 1)));
         text.remove_prefix(close + 1);
