@@ -59,7 +59,7 @@ public:
     void Show();
     /// For a picture that was already completed: shows its snapshot in the frame.
     void ShowImmediately();
-    /// Without a texture the frame stays empty.
+    /// Shows the snapshot and makes the share image. Without a texture the frame stays empty.
     void OnGetFullColorTextureSuccess(PictureKey key, std::shared_ptr<Texture> texture);
     /// Makes Home, Replay and Next interactable, and suggests a picture anew.
     void ToggleAllButtons();
@@ -97,8 +97,10 @@ private:
     void SetButtonsInteractable(bool value);
     void ShowAvatar();
     void ShowPenProgress();
+    Routine AppearEvenWithoutSnapshot();
 
     std::string targetEmotionContent;
+    bool hasAppeared = false;
 };
 
 }  // namespace huevella

@@ -40,7 +40,8 @@ protected:
     void OnStart() override;
 
 private:
-    Routine ShowToast(std::string text);
+    void ShowToast(std::string text);
+    Routine FadeToastInAndOut();
 
     /// That of the picture in this scene; Next changes the current one before the scene ends.
     std::string title;

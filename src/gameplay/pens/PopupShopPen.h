@@ -10,7 +10,7 @@ class GridLayout;
 class ShopPenItemUI;
 class UiRect;
 
-/// The pen shop: a grid with one cell for each pen of the catalogue.
+/// The pen shop: a grid with one cell for each pen of the catalogue. The pen rests while it is open.
 class PopupShopPen final : public BaseBox {
 public:
     static constexpr const char* TEMPLATE_PATH = "Popup/PopupShopPen";
@@ -26,6 +26,7 @@ public:
 
     void ToggleAllCheckIcon(bool value);
     void OnBackButtonClicked();
+    void CloseAndDestroy() override;
 
     // Keeping the list clear of the banner
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
 private:

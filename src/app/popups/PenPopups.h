@@ -1,0 +1,10 @@
+#pragma once
+
+namespace huevella {
+
+class SceneObject;
+
+void BuildPopupShopPen(SceneObject& root);
+void BuildPopupUnlockPen(SceneObject& root);
+
+}  // namespace huevella
