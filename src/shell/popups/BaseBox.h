@@ -42,7 +42,7 @@ public:
     void DelayClose();
 
     /// Says whether `SaveBox` takes effect, and what reopens the box.
-    void InitBoxSave(bool isBoxSave, Callback<> actionOpenSaveBox);
+    void InitBoxSave(bool isSaved, Callback<> reopen);
     /// The same; it makes no box.
     template <class T>
     T* SetupBase(bool isSaveBox, Callback<> actionOpenBoxSave) {

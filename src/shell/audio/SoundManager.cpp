@@ -1,0 +1,122 @@
+#include "shell/audio/SoundManager.h"
+
+#include <algorithm>
+
+#include "data/state/GameData.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/device/Haptics.h"
+
+namespace huevella {
+namespace {
+
+using platform::Haptic;
+
+constexpr float PAUSE_AFTER_EFFECT_SECONDS = 0.1f;
+constexpr float LEAST_CALLBACK_SECONDS = 0.2f;
+constexpr float DOUBLE_HAPTIC_SECONDS = 0.12f;
+
+std::shared_ptr<const AudioClip> ClipOf(const SoundManager::ClipTable& table, SoundName name) {
+    const auto entry = table.find(name);
+    return entry == table.end() ? nullptr : entry->second;
+}
+
+void PlayHaptic(Haptic haptic) {
+    if (GameData::Vibration()) platform::Haptics::Play(haptic);
+}
+
+}  // namespace
+
+void SoundManager::OnCreate() {
+    Instance = this;
+}
+
+void SoundManager::OnStart() {
+    ToggleSFX(GameData::Sound());
+    ToggleMusic(GameData::Music());
+    ToggleVibration(GameData::Vibration());
+}
+
+bool SoundManager::StartEffect(SoundName name) {
+    auto clip = ClipOf(sfxSoundClips, name);
+    if (!clip) return false;
+    sfxSource_1->SetClip(std::move(clip));
+    sfxSource_1->Play();
+    return true;
+}
+
+void SoundManager::PlaySFX(SoundName name) {
+    if (StartEffect(name) && name == SoundName::SFX_BUTTON_1) Vibrate();
+}
+
+void SoundManager::PlaySFX(SoundName name, Callback<> callback) {
+    if (name == SoundName::SFX_BUTTON_1) Vibrate();
+    const float length = StartEffect(name) ? sfxSource_1->Clip()->Seconds() : 0;
+    const float delay = std::max(length + PAUSE_AFTER_EFFECT_SECONDS, LEAST_CALLBACK_SECONDS);
+    StartRoutine(CallAfter(delay, std::move(callback)));
+}
+
+Routine SoundManager::CallAfter(float seconds, Callback<> callback) {
+    co_await Seconds(seconds);
+    callback();
+}
+
+void SoundManager::ToggleSFX(bool on) {
+    audioMixer->SetDecibels(SFX_PARAMETER, on ? MAX_SFX_VOLUME : MIN_VOLUME);
+}
+
+void SoundManager::PlayMusic(SoundName name, float /*volumeFix*/) {
+    auto clip = ClipOf(musicSoundClips, name);
+    if (!clip) return;
+    musicSource->SetClip(std::move(clip));
+    musicSource->Play();
+}
+
+void SoundManager::ToggleMusic(bool on) {
+    if (on) {
+        ResumeMusic();
+    } else {
+        PauseMusic();
+    }
+}
+
+void SoundManager::PauseMusic() {
+    audioMixer->SetDecibels(MUSIC_PARAMETER, MIN_VOLUME);
+    SetMusicPlaybackTime();
+    musicSource->Pause();
+}
+
+void SoundManager::ResumeMusic() {
+    audioMixer->SetDecibels(MUSIC_PARAMETER, MAX_MUSIC_VOLUME);
+    musicSource->Play();
+    musicSource->Seek(bgmPlaybackPosition);
+}
+
+void SoundManager::ContinueMusic() {
+    if (GameData::Music()) ResumeMusic();
+    ToggleSFX(GameData::Sound());
+}
+
+void SoundManager::SetMusicPlaybackTime() {
+    bgmPlaybackPosition = musicSource->PositionSeconds();
+}
+
+void SoundManager::ToggleVibration(bool on) {
+    GameData::SetVibration(on);
+}
+
+void SoundManager::Vibrate() {
+    PlayHaptic(Haptic::Vibration);
+}
+
+void SoundManager::SoftHaptic() {
+    PlayHaptic(Haptic::LightImpact);
+}
+
+void SoundManager::DoubleSoftHaptic() {
+    if (!GameData::Vibration()) return;
+    SoftHaptic();
+    const auto second = [] { PlayHaptic(Haptic::MediumImpact); };
+    StartRoutine(CallAfter(DOUBLE_HAPTIC_SECONDS, {*this, second}));
+}
+
+}  // namespace huevella
