@@ -31,7 +31,8 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         } else {
             // Left to itself, SDL would fall back on a window that nobody can see.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                        SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
@@ -146,7 +147,8 @@ struct Window::Native {
     std::optional<Device> device;
 };
 
-Window::Window(Kind kind, const std::string& title) : native(std::make_unique<Native>(kind, title)) {
+Window::Window(Kind kind, const std::string& title)
+    : native(std::make_unique<Native>(kind, title)) {
     if (kind == Kind::Real) Application::OnOpenUrl().Add(*this, OpenWithSystem);
 }
 
