@@ -16,6 +16,10 @@ void UiRect::OnCreate() {
     Object().SetPlacement(this);
 }
 
+void UiRect::OnDestroy() {
+    if (!Object().IsBeingDestroyed()) Object().SetPlacement(nullptr);
+}
+
 UiRect& UiRect::CreateChild(std::string name) {
     return Of(Object().CreateChild(std::move(name)));
 }

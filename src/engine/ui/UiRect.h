@@ -108,6 +108,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     UiRect& Place(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 position, Vec2 delta);

@@ -67,11 +67,13 @@ void CompletePanel::OnCreate() {
 
 void CompletePanel::OnEnable() {
     UpdateUIByBannerHeight();
-    AdsMediationController::Instance().OnBannerHeightChanged.Add(*this, &CompletePanel::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Add(
+        *this, &CompletePanel::OnBannerHeightChange);
 }
 
 void CompletePanel::OnDisable() {
-    AdsMediationController::Instance().OnBannerHeightChanged.Remove(*this, &CompletePanel::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Remove(
+        *this, &CompletePanel::OnBannerHeightChange);
 }
 
 void CompletePanel::Show() {
@@ -119,14 +121,16 @@ void CompletePanel::ShowImmediately() {
     completeCanvasGroup->alpha = 1;
     progressObj->SetActive(false);
     SetButtonsInteractable(true);
+    StartRoutine(AppearWithSnapshot());
+}
 
+Routine CompletePanel::AppearWithSnapshot() {
+    // A quick answer must not come before the HUD has started and picked its avatar.
+    co_await NextFrame();
     DataManager::Instance().GetFullColorPictureTextureById(
         GameData::CurrentPicture->Id(), {*this, &CompletePanel::OnGetFullColorTextureSuccess},
         DataRegion::Main);
-    StartRoutine(AppearEvenWithoutSnapshot());
-}
 
-Routine CompletePanel::AppearEvenWithoutSnapshot() {
     // For a lost snapshot the store downloads a substitute, and offline it never answers.
     co_await Seconds(SNAPSHOT_PATIENCE_SECONDS);
     if (!hasAppeared) Show();
@@ -134,13 +138,11 @@ Routine CompletePanel::AppearEvenWithoutSnapshot() {
 
 void CompletePanel::OnGetFullColorTextureSuccess(PictureKey, std::shared_ptr<Texture> texture) {
     if (!texture) return;
-    Bitmap snapshot = texture->Read();
-    texture = std::make_shared<Texture>(snapshot, Filter::Nearest);
     GameData::CurrentPicture->fullColorTexture = texture;
     completeImage->Object().SetActive(true);
     completeImage->KeepAspect().sprite = {.texture = texture, .pivot = {0, 0}};
 
-    combinedTexture = TextureCombiner::MakeShareImage(std::move(snapshot), *logoTexture);
+    combinedTexture = TextureCombiner::MakeShareImage(texture->Read(), *logoTexture);
     Sharing().pictureTexture = combinedTexture;
     if (!hasAppeared) Show();
 }
@@ -201,6 +203,7 @@ void CompletePanel::OnReplayInterstitialClosed() {
 }
 
 void CompletePanel::OnNextBtnClicked() {
+    if (!nextPicture) return;
     PlayClick();
     nextShowInterstitialController->Show();
 }

@@ -97,7 +97,7 @@ private:
     void SetButtonsInteractable(bool value);
     void ShowAvatar();
     void ShowPenProgress();
-    Routine AppearEvenWithoutSnapshot();
+    Routine AppearWithSnapshot();
 
     std::string targetEmotionContent;
     bool hasAppeared = false;
