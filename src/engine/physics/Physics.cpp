@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 #include "engine/core/Clock.h"
@@ -25,6 +27,11 @@ b2Vec2 ToB2(Vec2 vector) {
 }
 Vec2 FromB2(b2Vec2 vector) {
     return {vector.x, vector.y};
+}
+
+/// True when `p` and `q` lie on different sides of the line through `a` and `b`.
+bool Straddles(Vec2 a, Vec2 b, Vec2 p, Vec2 q) {
+    return (Cross(b - a, p - a) > 0) != (Cross(b - a, q - a) > 0);
 }
 
 }  // namespace
@@ -102,6 +109,13 @@ void Body::BeforeStep() {
 void Body::AfterStep() {
     current = FromB2(simulated->body.GetPosition());
     velocity = FromB2(simulated->body.GetLinearVelocity());
+
+    // The solver gives up on a fast body that is wedged in a sharp corner, and lets it through.
+    const auto wasCrossed = [this](const EdgeCollider* edge) {
+        return edge->Separates(previous, current);
+    };
+    if (simulated->body.GetFixtureList() && std::ranges::any_of(edges, wasCrossed))
+        current = previous;
 }
 
 void Body::Show(float stepFraction) {
@@ -135,14 +149,26 @@ void EdgeCollider::BeforeStep() {
     builtAt = Object().LocalToWorld();
     simulated = std::make_unique<PhysicsBody>(b2_staticBody);
 
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = Object().ToWorld({points[i - 1], 0});
-        const Vec2 to = Object().ToWorld({points[i], 0});
+    worldPoints.clear();
+    for (const Vec2 point : points) worldPoints.emplace_back(Object().ToWorld({point, 0}));
+    for (std::size_t i = 1; i < worldPoints.size(); ++i) {
+        const Vec2 from = worldPoints[i - 1];
+        const Vec2 to = worldPoints[i];
         if (Direction(to - from) == Vec2(0)) continue;
         b2EdgeShape edge;
         edge.SetTwoSided(ToB2(from), ToB2(to));
         simulated->AddShape(edge);
     }
+}
+
+bool EdgeCollider::Separates(Vec2 from, Vec2 to) const {
+    bool separated = false;
+    for (std::size_t i = 1; i < worldPoints.size(); ++i) {
+        const Vec2 a = worldPoints[i - 1];
+        const Vec2 b = worldPoints[i];
+        separated ^= Straddles(a, b, from, to) && Straddles(from, to, a, b);
+    }
+    return separated;
 }
 
 void Physics::Advance(void (*beforeStep)()) {

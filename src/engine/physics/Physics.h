@@ -66,9 +66,14 @@ protected:
 
 private:
     friend class Physics;
+    friend class Body;
+
     void BeforeStep();
+    /// True when the straight way from one point to the other ends on the line's other side.
+    bool Separates(Vec2 from, Vec2 to) const;
 
     std::vector<Vec2> points;
+    std::vector<Vec2> worldPoints;
     std::unique_ptr<PhysicsBody> simulated;
     Mat4 builtAt{1};
 };
