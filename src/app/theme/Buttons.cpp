@@ -13,7 +13,7 @@ constexpr float TEXT_MARGIN = 36;
 constexpr float ICON_BEFORE_TEXT = 64;
 constexpr float ICON_MARGIN_SHARE = 0.23f;
 constexpr float SWITCH_TRAVEL = 60;
-constexpr Color DISABLED_TINT{1, 1, 1, 0.45f};
+constexpr Color FADED{1, 1, 1, 0.4f};
 
 struct ToneLook {
     std::string sprite;
@@ -45,7 +45,9 @@ Button& RaisedButton(UiRect& parent, std::string name, Vec2 size, const ToneLook
     area.Add<UiImage>(Face(look.sprite));
     Button& button = MakeButton(area);
     button.pressedLook = {.sprite = Face(look.sprite + "_pressed"), .contentShift = {0, -LIFT}};
-    button.disabledLook = {.tint = DISABLED_TINT};
+    // White would vanish on the pale face, so it darkens; the other colours fade.
+    button.disabledLook = {.sprite = Face("ui/button_disabled"),
+                           .contentTint = look.content == WHITE ? Theme::INK_SOFT : FADED};
     return button;
 }
 

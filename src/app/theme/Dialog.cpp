@@ -6,7 +6,9 @@
 namespace huevella {
 namespace {
 
-constexpr float TITLE_ROOM = 140;
+constexpr float TITLE_ROOM = 130;
+/// Leaves the corner to the close button.
+constexpr Vec2 RIBBON_SIZE{680, 170};
 constexpr float SIDE_MARGIN = 64;
 constexpr float FOOT_ROOM = 56;
 constexpr float ILLUSTRATION_HEIGHT = 380;
@@ -26,7 +28,7 @@ UiRect& PanelOverBackdrop(SceneObject& root, int sortingOrder) {
 
 Dialog::Dialog(SceneObject& root, std::string title, int sortingOrder)
     : panel(PanelOverBackdrop(root, sortingOrder)), filledHeight(TITLE_ROOM) {
-    Ribbon(panel, std::move(title));
+    UiRect::Of(*Ribbon(panel, std::move(title)).Object().Parent()).SetSizeDelta(RIBBON_SIZE);
 }
 
 UiRect& Dialog::Row(float height) {

@@ -100,7 +100,7 @@ UiText& Ribbon(UiRect& parent, std::string title) {
     ribbon.CenterAt(Anchor::TOP, {0, -20}, ribbon.Size());
     UiText& label = Label(ribbon, "Title", std::move(title), TextLook::Title, WHITE);
     label.style.wrap = false;
-    label.Area().Fill({.left = 110, .right = 110, .top = 8, .bottom = 46});
+    label.Area().SetAnchors({0.135f, 0.24f}, {0.865f, 0.96f});
     return label;
 }
 

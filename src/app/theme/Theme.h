@@ -11,7 +11,7 @@ namespace huevella::Theme {
 constexpr Color PAPER = Color::Hex(0xfff6e6);
 constexpr Color PAPER_SHADE = Color::Hex(0xf6e8cd);
 constexpr Color CARD = WHITE;
-constexpr Color SCRIM = Color::Hex(0x2a1f40).WithAlpha(0.62f);
+constexpr Color SCRIM = Color::Hex(0x1c1233).WithAlpha(0.74f);
 
 // Text. These three can be read on every surface above and every pastel below; white can be read on
 // each of them.

@@ -34,7 +34,10 @@ void Button::Affect(UiContext& context) const {
 
 void Button::AffectChildren(UiContext& context) const {
     const ButtonLook* look = Look();
-    if (!look || look->contentShift == Vec2(0)) return;
+    if (!look) return;
+    context.tint = context.tint * look->contentTint;
+    if (look->contentShift == Vec2(0)) return;
+
     const Vec3 shift = Object().LocalToWorld() * Vec4(look->contentShift, 0, 0);
     Nudge(context, glm::translate(Mat4(1), shift));
 }

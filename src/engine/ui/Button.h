@@ -15,6 +15,8 @@ struct ButtonLook {
     float scale = 1;
     /// How far its children, such as the label, are moved.
     Vec2 contentShift{0, 0};
+    /// For its children alone.
+    Color contentTint = WHITE;
 };
 
 /// Raises `onClick` when a finger comes down on its rectangle and is lifted there, without having
