@@ -1,12 +1,23 @@
 #include "app/Registry.h"
 
+#include "app/popups/ShellPopups.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/LoadingScene.h"
+#include "data/state/StringConstants.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 
 namespace huevella {
 
 void RegisterScenesAndTemplates() {
-    Scenes::Register("Loading", [] {});
+    Scenes::Register(StringConstants::SCENE_NAME_LOADING, BuildLoadingScene);
+    Scenes::Register(StringConstants::SCENE_NAME_HOME, BuildHomeScene);
+
+    Templates::Register("Popup/PopupSettings", BuildPopupSettings);
+    Templates::Register("Popup/PopupRate", BuildPopupRate);
+    Templates::Register("Popup/PopupNoAds", BuildPopupNoAds);
+    Templates::Register("Popup/PopupNoInternet", BuildPopupNoInternet);
+    Templates::Register("Popup/PopupConfirmExit", BuildPopupConfirmExit);
 }
 
 }  // namespace huevella

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace huevella {
+
+/// The scene where pictures are chosen.
+void BuildHomeScene();
+
+}  // namespace huevella

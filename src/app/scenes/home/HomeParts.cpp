@@ -1,0 +1,42 @@
+#include "app/scenes/home/HomeParts.h"
+
+#include "app/templates/GridCells.h"
+#include "app/theme/Widgets.h"
+#include "engine/runtime/Application.h"
+#include "services/ads/ShowRewardedController.h"
+#include "shell/grids/GridControllers.h"
+#include "shell/grids/PictureCellView.h"
+
+namespace huevella {
+
+void FillWithPictureGrid(PictureGridController& controller) {
+    controller.pictureCellView = {BuildPictureCell, PictureCellView::TYPE};
+    controller.grid = controller.Object().Add<GridScroller>();
+    controller.grid->padding = {.left = 50, .right = 50, .top = 36, .bottom = 50};
+    controller.grid->spacing = {50, 44};
+}
+
+SceneObject& EmptyNotice(UiRect& parent, std::string name, std::string_view illustration,
+                         std::string message) {
+    UiRect& notice = parent.CreateChild(std::move(name)).Center({860, 620}, {0, 30});
+    Artwork(notice, "Illustration", std::string("illustrations/").append(illustration))
+        .Area()
+        .AlongTop(440);
+    Label(notice, "Message", std::move(message)).Area().AlongBottom(150);
+    return notice.Object();
+}
+
+ShowRewardedController& AddRewardedAd(SceneObject& object, std::string placement,
+                                      Callback<bool> closed, Callback<> failed) {
+    auto& ad = object.Add<ShowRewardedController>();
+    ad.SetPlacement(std::move(placement));
+    ad._onRewardedAdsClosed.Add(std::move(closed));
+    ad._onRewardedAdsFailedToShow.Add(failed);
+    // Offline the ad opens a popup of its own, and one is enough.
+    ad._onRewardedAdsNotAvailable.Add(ad, [failed] {
+        if (Application::IsNetworkReachable()) failed();
+    });
+    return ad;
+}
+
+}  // namespace huevella

@@ -1,0 +1,68 @@
+#include "app/templates/GridCells.h"
+
+#include "app/theme/Widgets.h"
+#include "engine/ui/GridLayout.h"
+#include "shell/grids/LibraryCategoryCellView.h"
+#include "shell/grids/PictureCellView.h"
+
+namespace huevella {
+namespace {
+
+/// Keeps a thumbnail's square corners inside the card's round ones.
+constexpr Padding PICTURE_MARGINS{.left = 24, .right = 24, .top = 20, .bottom = 28};
+constexpr float MARK_SIZE = 92;
+constexpr float MARK_INSET = -10;
+
+constexpr float HEADING_HEIGHT = 155;
+constexpr float SIDE_MARGIN = 30;
+constexpr float PICTURE_GAP = 50;
+constexpr Vec2 MORE_SIZE{250, 108};
+
+void AddMoreButton(UiRect& heading, LibraryCategoryCellView& cell) {
+    UiRect& more = Panel(heading, "More", Theme::LILAC).Pin(Anchor::RIGHT, {0, 0}, MORE_SIZE);
+    Label(more, "Label", "More", TextLook::Body, Theme::PRIMARY)
+        .Area()
+        .Fill({.left = 24, .right = 64});
+    Icon(more, "chevron", Theme::PRIMARY).Area().Pin(Anchor::RIGHT, {-26, 0}, Vec2(54));
+
+    Button& button = MakeButton(more);
+    button.hitMargin = (Theme::TOUCH_SIZE - MORE_SIZE.y) / 2;
+    button.onClick.Add(cell, &LibraryCategoryCellView::OnReadMoreButtonClicked);
+}
+
+}  // namespace
+
+void BuildPictureCell(SceneObject& root) {
+    root.name = "Picture";
+    UiRect& card = UiRect::Of(root);
+    card.Add<UiImage>(SpriteOf(Shape::Card));
+
+    auto& cell = root.Add<PictureCellView>();
+    cell.pictureImage = ImageSlot(card, "Thumbnail");
+    cell.pictureImage->Area().Fill(PICTURE_MARGINS);
+    cell.loadingObject = Spinner(card, "Spinner").Object();
+    cell.adIcon = CornerMark(card, "AdMark", "ad", MARK_SIZE, MARK_INSET).Object();
+    cell.completeIcon =
+        CornerMark(card, "CompleteMark", "complete", MARK_SIZE, MARK_INSET).Object();
+    cell.btn = MakeButton(card);
+    cell.btn->onClick.Add(cell, &PictureCellView::OnPictureClick);
+}
+
+void BuildCategoryCell(SceneObject& root) {
+    UiRect& area = UiRect::Of(root);
+    auto& cell = root.Add<LibraryCategoryCellView>();
+    cell.pictureCellView = BuildPictureCell;
+
+    UiRect& heading = area.CreateChild("Heading").AlongTop(HEADING_HEIGHT - 14, 0, SIDE_MARGIN);
+    cell.categoryNameText =
+        Label(heading, "Name", "", TextLook::Title, Theme::INK, TextAlign::Left);
+    cell.categoryNameText->style.wrap = false;
+    cell.categoryNameText->Area().Fill({.left = 10, .right = MORE_SIZE.x + Theme::GAP});
+    AddMoreButton(heading, cell);
+
+    cell.gridLayoutGroup =
+        area.CreateChild("Pictures").Fill({.top = HEADING_HEIGHT}).Add<GridLayout>();
+    cell.gridLayoutGroup->spacing = Vec2(PICTURE_GAP);
+}
+
+}  // namespace huevella
