@@ -149,7 +149,7 @@ std::vector<Curve> ParsePath(const std::string& data, const glm::dmat3& transfor
             Curve curve = CurveMaker(path, transform).curve;
             if (curve.SegmentCount() > 0) curves.push_back(std::move(curve));
         }
-    } catch (const Geom::Exception&) {
+    } catch (const Geom::SVGPathParseError&) {
         throw Refusal("its path data is not understood");
     }
     return curves;
