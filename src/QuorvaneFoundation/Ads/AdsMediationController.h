@@ -132,20 +132,21 @@ private:
 
     /// At once on the main thread, else in the dispatcher's next update.
     void RunOnMainThread(Callback<> action);
-    void StartOnMainThread(Routine routine);
 
     Routine AfterIdsAreSettled(Callback<> begin);
     void RetryWithBackOff(LoadState& state, Step load);
     Routine LoadAfter(float seconds, Step load);
     Routine WatchAvailability();
 
-    void ListenToFullScreenAds();
+    void ListenToInterstitials();
+    void ListenToRewardedAds();
+    void ListenToRewardedInterstitials();
     void BeginShow(bool isAvailable);
     static void MarkShowEnded();
     void EndInterstitial(bool wasShown);
+    /// `slot` is one of the fields below, which only the main thread may read.
     void ReportShowFailed(const Callback<>& slot);
-    Routine FinishRewarded();
-    Routine FinishRewardedInterstitial();
+    Routine ReportRewardNextFrame(const Callback<bool>& slot);
 
     void ListenToAoa();
     Routine LoadAoaWhenConfigured();
@@ -154,16 +155,14 @@ private:
     void OnAdmobAoaLoadFailed();
     void OnAoaEnded();
     void OnConsentUpdated(const std::optional<std::string>& error);
-    void OnConsentFormEnded(const std::optional<std::string>& error);
-    void FinishConsent();
+    void FinishConsent(const std::optional<std::string>& error);
 
     void ListenToBanners();
     void UpdateBannerAppearance();
     void ShowBanner(BannerPosition position, bool showCollapsibleBanner);
     void HideBanner();
-    bool IsMainBannerAStopGap() const;
-    void DropMainBanner();
-    void MoveBanner(BaseAdsMediation& from, BaseAdsMediation& to);
+    void DropStopGapBanner();
+    void FallBack(BaseAdsMediation& from, BaseAdsMediation& to);
     void UpdateBannerHeight(const BaseAdsMediation& source);
     void UpdateMrecAppearance();
 

@@ -1,0 +1,181 @@
+// The controller's interstitial, rewarded and rewarded-interstitial ads.
+
+#include "QuorvaneFoundation/Ads/AdsMediationController.h"
+#include "QuorvaneFoundation/Ads/BaseAdsMediation.h"
+#include "QuorvaneFoundation/Util/UnixTime.h"
+
+namespace QuorvaneFoundation {
+
+using Self = AdsMediationController;
+
+std::int64_t AdsMediationController::MilisecondsFromLastFullscreenAdsShown() {
+    return UnixTime::NowMilliseconds() - s_lastFullscreenAdsShown;
+}
+
+void AdsMediationController::BeginShow(bool isAvailable) {
+    _isShowPending = true;
+    _showReservedBy = nullptr;
+    if (isAvailable) s_isFullScreenAdsShowing = true;
+}
+
+void AdsMediationController::MarkShowEnded() {
+    // In this order, so that the main thread never sees "not showing" with the earlier ad's time.
+    s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
+    s_isFullScreenAdsShowing = false;
+}
+
+void AdsMediationController::ReportShowFailed(const Callback<>& slot) {
+    MarkShowEnded();
+    RunOnMainThread({*this, [this, &slot] {
+                         _isShowPending = false;
+                         const Callback<> report = slot;
+                         report();
+                     }});
+}
+
+// Some networks announce the reward only after the closing, so the result waits a frame for it.
+Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot) {
+    co_await NextFrame();
+    s_isFullScreenAdsShowing = false;
+    _isShowPending = false;
+    const Callback<bool> report = slot;
+    report(gotRewarded.exchange(false));
+}
+
+// Interstitial ads
+
+void AdsMediationController::ListenToInterstitials() {
+    BaseAdsMediation& source = *adsMediation;
+    source.OnInterstitialLoaded.Add(*this, [this] { _interstitial.MarkLoaded(); });
+    source.OnInterstitialLoadFailed.Add(*this, [this] { RetryWithBackOff(_interstitial, &Self::LoadInterstitial); });
+    source.OnInterstitialClosed.Add(*this, [this] { EndInterstitial(true); });
+    source.OnInterstitialDisplayFailed.Add(*this, [this] { EndInterstitial(false); });
+}
+
+void AdsMediationController::InitInterstitial() {
+    const auto begin = [this] {
+        adsMediation->InitInterstitial();
+        LoadInterstitial();
+    };
+    StartRoutine(AfterIdsAreSettled({*this, begin}));
+}
+
+void AdsMediationController::LoadInterstitial() {
+    _interstitial.MarkRequested();
+    adsMediation->LoadInterstitial();
+}
+
+bool AdsMediationController::IsInterstitialAvailable() const {
+    return adsMediation->IsInterstitialAvailable();
+}
+
+std::string AdsMediationController::LoadedInterstitialNetwork() const {
+    return adsMediation->LoadedInterstitialNetworkName();
+}
+
+void AdsMediationController::ShowInterstitial(const std::string& placement, Callback<bool> onFinished) {
+    onIntersititalFinished = std::move(onFinished);
+    BeginShow(IsInterstitialAvailable());
+    adsMediation->ShowInterstitial(placement);
+}
+
+void AdsMediationController::EndInterstitial(bool wasShown) {
+    MarkShowEnded();
+    RunOnMainThread({*this, [this, wasShown] {
+                         _isShowPending = false;
+                         // A copy, because the callback may show the next ad.
+                         const Callback<bool> report = onIntersititalFinished;
+                         report(wasShown);
+                     }});
+    LoadInterstitial();
+}
+
+// Rewarded ads
+
+void AdsMediationController::ListenToRewardedAds() {
+    BaseAdsMediation& source = *adsMediation;
+    source.OnRewardedLoaded.Add(*this, [this] {
+        _rewarded.MarkLoaded();
+        OnRewarededReady.Raise(true);
+    });
+    source.OnRewardedLoadFailed.Add(*this, [this] { RetryWithBackOff(_rewarded, &Self::LoadRewardedAds); });
+    source.OnRewardedSuccess.Add(*this, [this] { gotRewarded = true; });
+    source.OnRewardedClosed.Add(*this, [this] {
+        MarkShowEnded();
+        RunOnMainThread({*this, [this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished)); }});
+        LoadRewardedAds();
+    });
+    source.OnRewardedDisplayFailed.Add(*this, [this] {
+        ReportShowFailed(onRewardedShowFailed);
+        LoadRewardedAds();
+    });
+}
+
+void AdsMediationController::InitRewardedAds() {
+    const auto begin = [this] {
+        adsMediation->InitRewardedAds();
+        LoadRewardedAds();
+    };
+    StartRoutine(AfterIdsAreSettled({*this, begin}));
+}
+
+void AdsMediationController::LoadRewardedAds() {
+    _rewarded.MarkRequested();
+    adsMediation->LoadRewardedAds();
+}
+
+bool AdsMediationController::IsRewardedAvailable() const {
+    return adsMediation->IsRewardedAdsAvailable();
+}
+
+std::string AdsMediationController::LoadedRewardedNetwork() const {
+    return adsMediation->LoadedRewardedNetworkName();
+}
+
+void AdsMediationController::ShowRewardedAds(const std::string& placement, Callback<> onShowFailed, Callback<bool> onFinished) {
+    gotRewarded = false;
+    onRewardedShowFailed = std::move(onShowFailed);
+    onRewardedFinished = std::move(onFinished);
+    BeginShow(IsRewardedAvailable());
+    adsMediation->ShowRewardedAds(placement);
+}
+
+// Rewarded interstitials
+
+void AdsMediationController::ListenToRewardedInterstitials() {
+    BaseAdsMediation& source = *_admobMediation;
+    source.OnRewardedInterstitialLoaded.Add(*this, [this] { _rewardedInterstitial.MarkLoaded(); });
+    source.OnRewardedInterstitialLoadFailed.Add(*this, [this] {
+        RetryWithBackOff(_rewardedInterstitial, &Self::LoadRewardedInterstitialAds);
+    });
+    source.OnRewardedInterstitialSuccess.Add(*this, [this] { gotRewarded = true; });
+    source.OnRewardedInterstitialClosed.Add(*this, [this] {
+        s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
+        LoadRewardedInterstitialAds();
+        RunOnMainThread({*this, [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished)); }});
+    });
+    source.OnRewardedInterstitialDisplayFailed.Add(*this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
+}
+
+void AdsMediationController::InitRewardedInterstitialAds() {
+    adsMediation->InitRewardedInterstitialAds();
+    LoadRewardedInterstitialAds();
+}
+
+void AdsMediationController::LoadRewardedInterstitialAds() {
+    adsMediation->LoadRewardedInterstitial();
+}
+
+bool AdsMediationController::IsRewardedInterstitialAvailable() const {
+    return adsMediation->IsRewardedInterstitialAvailable();
+}
+
+void AdsMediationController::ShowRewardedInterstitial(const std::string& placement, Callback<> onShowFailed, Callback<bool> onFinished) {
+    gotRewarded = false;
+    onRewardedInterstitialShowFailed = std::move(onShowFailed);
+    onRewardedInterstitialFinished = std::move(onFinished);
+    BeginShow(IsRewardedInterstitialAvailable());
+    adsMediation->ShowRewardedInterstitial(placement);
+}
+
+}  // namespace QuorvaneFoundation
