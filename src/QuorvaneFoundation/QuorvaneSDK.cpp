@@ -5,6 +5,7 @@
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingUtils.h"
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
+#include "QuorvaneFoundation/Network/RestClient.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,6 +19,7 @@ void QuorvaneSDK::OnCreate() {
     QVNMainThreadDispatcher::Instance();
     if (QVNData::FirstOpenDate() == DateTime()) QVNData::SetFirstOpenDate(DateTime::Now());
     Object().KeepAcrossScenes();
+    Object().Add<RestClient>();
 
     QuorvaneAppSettingsLoader::AppSettings().LoadCachedDynamicID();
     if (DateTime::Now() - QVNData::LastSuccessLoadDynamicID() > AD_IDS_FRESH_FOR) {

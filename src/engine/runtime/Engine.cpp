@@ -66,6 +66,8 @@ Engine::~Engine() {
     world.SetPaused(true);
     Preferences::Flush();
 
+    // A worker may be in the middle of telling a component something.
+    FinishWorkerTasks();
     StopAllRoutines();
     // What is being destroyed may still call a service into being.
     while (!world.Roots().empty()) {

@@ -53,7 +53,7 @@ void FullScreenPlaceholder::OnDestroy() {
 void FullScreenPlaceholder::OnUpdate() {
     if (Application::IsInBackground() || Object().IsBeingDestroyed()) return;
     if (countdown) CountDown();
-    if (Input::BackPressed()) Close();
+    if (Input::WasKeyPressed(Key::Back)) Close();
 }
 
 void FullScreenPlaceholder::CountDown() {

@@ -1,4 +1,4 @@
-#include "shell/store/PlatformUtil.h"
+#include "platform/device/PlatformUtil.h"
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
