@@ -21,9 +21,10 @@ public:
     using Error = std::optional<std::string>;
 
     /// Finds out whether this player has to be asked.
-    virtual void Update(const ConsentRequestParameters& parameters, Callback<Error> done) = 0;
+    virtual void Update(const ConsentRequestParameters& parameters,
+                        Callback<const Error&> done) = 0;
     /// Answers when the form has been closed, or at once when none is required.
-    virtual void LoadAndShowConsentFormIfRequired(Callback<Error> done) = 0;
+    virtual void LoadAndShowConsentFormIfRequired(Callback<const Error&> done) = 0;
 };
 
 }  // namespace huevella::platform

@@ -15,8 +15,9 @@ Button& BuildForm(UiRect& screen) {
     UiRect& form = Box(screen, "Form", LIGHT).Center({900, 680});
     Text(form, "Title", "About the ads", 64, DARK).Area().AlongTop(90, 60, 60);
     UiText& message = Text(form, "Message",
-        "This game shows test ads where a phone would show real ones. Nothing about you leaves this computer.",
-        44, SLATE);
+                           "This game shows test ads where a phone would show real ones. Nothing "
+                           "about you leaves this computer.",
+                           44, SLATE);
     message.style.weight = FontWeight::Medium;
     message.Area().AlongTop(260, 170, 70);
 
@@ -27,18 +28,19 @@ Button& BuildForm(UiRect& screen) {
 
 class DesktopConsent final : public ConsentPlatform, public Owner {
 public:
-    void Update(const ConsentRequestParameters&, Callback<Error> done) override {
+    void Update(const ConsentRequestParameters&, Callback<const Error&> done) override {
         Error error;
-        if (!Application::IsNetworkReachable()) error = "Can't ask for consent to ads while offline";
+        if (!Application::IsNetworkReachable())
+            error = "Can't ask for consent to ads while offline";
         Notices::Send([done, error] { done(error); });
     }
 
-    void LoadAndShowConsentFormIfRequired(Callback<Error> done) override {
+    void LoadAndShowConsentFormIfRequired(Callback<const Error&> done) override {
         PostToMainThread({*this, [this, done] { ShowForm(done); }});
     }
 
 private:
-    void ShowForm(const Callback<Error>& done) {
+    void ShowForm(const Callback<const Error&>& done) {
         if (!accept) {
             UiRect& screen = NewCanvas("ConsentForm", Depth::ConsentForm);
             accept = BuildForm(screen);
