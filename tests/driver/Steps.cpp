@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "driver/Driver.h"
+#include "driver/HomeSteps.h"
 
 namespace huevella {
 namespace {
@@ -30,6 +31,9 @@ std::function<void(Driver&)> ParseStep(const std::string& step) {
     const std::string verb = step.substr(0, colon == step.npos ? colon : colon + 1);
     const std::string argument = step.substr(verb.size());
 
+    if (verb == "home") return GoHome;
+    if (verb == "category:") return std::bind(OpenCategory, _1, NumberIn<int>(argument));
+    if (verb == "scroll:") return std::bind(Fling, _1, NumberIn<int>(argument));
     if (verb == "tap:") return std::bind(&Driver::TapOn, _1, argument);
 
     if (verb == "back") return std::bind(&Driver::TapKey, _1, Key::Back);

@@ -59,7 +59,8 @@ void BuildPenProgress(UiRect& card, CompletePanel& panel) {
     Label(card, "Caption", "Next pen", TextLook::Caption, Theme::INK_SOFT, TextAlign::Left)
         .Area()
         .Fill({.left = 168, .right = 180, .top = 14, .bottom = 90});
-    UiRect& bar = card.CreateChild("Bar").Fill({.left = 160, .right = 190, .top = 66, .bottom = 32});
+    UiRect& bar =
+        card.CreateChild("Bar").Fill({.left = 160, .right = 190, .top = 66, .bottom = 32});
     panel.penPercentageFill = ProgressBar(bar, "Fill");
     panel.percentageTMP = Label(card, "Percent", "", TextLook::Heading);
     panel.percentageTMP->Area().Pin(Anchor::RIGHT, {-20, 5}, {160, 80});
@@ -127,7 +128,6 @@ ParticleEffect& AddConfetti(Canvas& canvas, ConfettiSide side) {
     place.Object().SetActive(false);
     auto& effect = place.Add<ParticleEffect>(Confetti(side));
     effect.overlay = true;
-    effect.sortingLayer = SortingLayer::UI;
     effect.sortingOrder = CONFETTI_ORDER;
     return effect;
 }

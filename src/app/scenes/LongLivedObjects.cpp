@@ -63,7 +63,6 @@ void CreateSound() {
 void CreateLoadingOverlay() {
     auto& overlay = AddLongLived<LoadingCanvas>("LoadingCanvas");
     Canvas& canvas = Canvas::AddTo(overlay.Object(), OVERLAY_SORTING_ORDER);
-    canvas.sortingLayer = SortingLayer::UI;
 
     UiRect& panel = canvas.Area().CreateChild("LoadingPanel");
     Backdrop(panel);
