@@ -67,7 +67,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Routine IEGeneratePoints();
+    Routine IEGeneratePoints(Handle<Spline> spline, Handle<OutlineConfig> config, int index);
     void GenerateLine();
     Line& CreateCap(std::string name);
     void ExtendLine(Vec2 point);
@@ -81,7 +81,6 @@ private:
     Handle<PenController> pen;
     std::vector<Handle<Polyline>> lines;
 
-    Handle<Spline> splineComputer;
     Handle<OutlineConfig> outlineConfig;
     int linePathIndex = 0;
     /// How many samples were asked for; `points` may hold fewer.

@@ -15,7 +15,7 @@ public:
     bool IsHolding() const { return isHolding; }
 
     /// True when the press belongs to a button. A refused press stays refused until it ends.
-    bool IsPointerOverUndoButton();
+    bool IsPointerOverUndoButton() const;
     /// True over any UI, and anywhere while that button is the selected one.
     bool IsPointerOverUndoButton_Hard() const;
     bool IsPointerOverConfirmColorButton_Hard() const;

@@ -31,6 +31,8 @@ class UiText;
 class GameplayUIController final : public Component {
 public:
     static inline Handle<GameplayUIController> Instance;
+    /// Of the bottom bar, above the banner.
+    static constexpr float BOTTOM_BAR_HEIGHT = 324;
 
     Handle<Camera> mainCamera;
     Handle<Canvas> canvas;
@@ -60,7 +62,7 @@ public:
     /// The one who asks for this picture.
     AvatarPeople randomAvatarPeople;
     /// The least height of the bottom bar.
-    float originalHeight = 324;
+    float originalHeight = BOTTOM_BAR_HEIGHT;
 
     // Clicks
 

@@ -21,7 +21,7 @@ public:
     void EndTutorial();
 
     void StartLineDrawTutorial() { ShowOnly(lineDrawTutorial); }
-    void StopLineDrawTutorial() { Hide(lineDrawTutorial); }
+    void StopLineDrawTutorial() { lineDrawTutorial->SetActive(false); }
 
     void StartColorSelectTutorial() { ShowOnly(colorSelectTutorial); }
     /// Puts the hand on the swatch in that slot.
@@ -29,7 +29,7 @@ public:
     void StopColorSelectTutorial();
 
     void StartColorFillTutorial() { ShowOnly(colorFillTutorial); }
-    void StopColorFillTutorial() { Hide(colorFillTutorial); }
+    void StopColorFillTutorial() { colorFillTutorial->SetActive(false); }
 
     void StartColorCompleteTutorial() { ShowOnly(colorCompleteTutorial); }
     /// This is the last lesson, so it ends the tutorial.
@@ -40,7 +40,6 @@ public:
 
 private:
     void ShowOnly(const Handle<SceneObject>& shown);
-    void Hide(const Handle<SceneObject>& overlay);
 
     bool enableTutorial = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -74,6 +73,8 @@ public:
     Handle<ColorArea> CurrentColorArea() const { return currentColorArea; }
     /// The slot of the area's own colour.
     int RightColorId() const { return rightColorId; }
+    /// From a pick until the fill, an undo or the end of play.
+    bool IsPainting() const { return enablePaint; }
     bool HasSelectColor() const { return hasSelectColor; }
     Color SelectedColor() const { return selectedColor; }
 
@@ -89,13 +90,12 @@ private:
     void CreateNewSegment(Vec2 tip);
     void CheckAreaPoints(Vec2 start, Vec2 end, float radius);
     bool IsCoveredEnough() const;
-    void DestroyMesh();
     Routine CompleteColorArea();
     Routine FillNextFrame();
 
     Handle<ColorArea> currentColorArea;
     int colorAreaIndex = 0;
-    std::array<Color, SWATCH_COUNT> colorList;
+    std::vector<Color> colorList;
     int rightColorId = 0;
     Color selectedColor;
     bool hasSelectColor = false;
@@ -103,7 +103,6 @@ private:
     float ratioToCheckComplete = 0;
     RoutineHandle completion;
 
-    /// From a pick until the fill, an undo or the end of play.
     bool enablePaint = false;
     bool isPressFirstEachColor = false;
     bool isFirstClick = false;

@@ -23,8 +23,8 @@ public:
     std::vector<Vec2> uvs;
 
 private:
-    /// A half disc from `center + side` over `center + bulge` to `center - side`.
-    void AddRoundCap(Vec2 center, Vec2 side, Vec2 bulge);
+    /// The half disc around `center` that faces away from `inward`.
+    void AddRoundCap(Vec2 center, Vec2 side, Vec2 inward, bool isStartCap);
 
     int endCapSegments;
 };

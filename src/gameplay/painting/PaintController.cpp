@@ -1,0 +1,238 @@
+#include "gameplay/painting/PaintController.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "data/state/GameData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/render/Immediate.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Screen.h"
+#include "gameplay/drawing/PenController.h"
+#include "gameplay/drawing/TouchController.h"
+#include "gameplay/geometry/PolygonUtilities.h"
+#include "gameplay/hud/GameplayUIController.h"
+#include "gameplay/hud/TutorialController.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/painting/ColorArea.h"
+#include "gameplay/painting/ColoringUtils.h"
+#include "gameplay/painting/RenderTextureToMesh.h"
+#include "gameplay/play/GameCameraController.h"
+#include "gameplay/play/GameplayController.h"
+#include "shell/audio/SoundManager.h"
+
+namespace huevella {
+namespace {
+
+constexpr int SAMPLES_PER_PIXEL = 4;
+
+GameplayController& Game() {
+    return *GameplayController::Instance;
+}
+
+bool IsPointInRange(Vec2 center, Vec2 point, float radius) {
+    return glm::distance(center, point) <= radius;
+}
+
+}  // namespace
+
+void PaintController::OnStart() {
+    brushMaterialNonStencil->SetInt("_Cull", 0);
+    _renderTexture =
+        std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), SAMPLES_PER_PIXEL);
+    if (const auto& level = Game().levelController) lineWidth *= level->brushSizeMultiplier;
+    renderTextureToMesh->SetMainCamera(mainCamera);
+    renderTextureToMesh->SetMainTexture(_renderTexture);
+}
+
+void PaintController::CalculateAllAreaPoints() {
+    PolygonUtilities::GetAllPointsInsideMultiplePolygons(Game().colorAreaList,
+                                                         PictureMetrics::SAMPLE_SPACING);
+}
+
+void PaintController::RecalculateTransformer() {
+    const Rect view = Game().gameCameraController->SettledView();
+    const Vec2 pixels = Screen::Size();
+    const float pixelsPerUnit = pixels.x / view.Width();
+    transformationMatrix =
+        glm::scale(glm::translate(Mat4(1), Vec3(pixels * 0.5f, 0)), Vec3(pixelsPerUnit));
+    projectionMatrix = Immediate::Orthographic(Rect::FromSize(view.Center() * pixelsPerUnit, pixels));
+    renderTextureToMesh->Cover(view);
+}
+
+void PaintController::ClearRenderTexture() {
+    if (_renderTexture) ColoringUtils::ClearRenderTexture(*_renderTexture);
+}
+
+// The start of a turn
+
+void PaintController::SetupColor(ColorArea& colorArea, int index, bool isPreload) {
+    GameData::isInDrawPart = false;
+    currentColorArea = colorArea;
+    colorAreaIndex = index;
+    hasSelectColor = false;
+    Game().penController->SetColorDrawState(false);
+    DealSwatches();
+
+    if (isPreload) {
+        colorArea.ToggleFillMaterial(colorArea.rightColor);
+    } else {
+        colorArea.ToggleBlinkingMaterial();
+    }
+    renderTextureToMesh->SetSortingOrder(colorArea.sortingOrder);
+    ratioToCheckComplete = DEFAULT_RATIO_CHECK_COMPLETE / colorArea.areaPointMultiplier;
+    SetAreaPoints();
+    if (GameData::isGallery && !isPreload) {
+        Game().gameCameraController->FocusOnPoints(colorArea.boundaryPoints);
+    }
+}
+
+void PaintController::DealSwatches() {
+    rightColorId = Random::Int(0, SWATCH_COUNT);
+    colorList = {currentColorArea->otherColor1, currentColorArea->otherColor2};
+    colorList.insert(colorList.begin() + rightColorId, currentColorArea->rightColor);
+
+    GameplayUIController::Instance->ToggleColorSelectPanel(true);
+    GameplayUIController::Instance->SetupColorSelect(colorList);
+    Game().tutorialController->StartColorSelectTutorial();
+    Game().tutorialController->MoveHandToColorSelect(rightColorId);
+}
+
+void PaintController::SetAreaPoints() {
+    runtimeOriginalAreaPointsCount = currentColorArea->runtimeAreaPoints.size();
+}
+
+void PaintController::ColorButtonClicked(int btnId) {
+    GameplayController& game = Game();
+    // A finger that came down on a swatch may be lifted after an undo or a skip has ended the turn.
+    if (!game.IsPlaying() || game.penController->CurrentPenMode() != PenMode::Color) return;
+
+    SoundManager::Instance->PlaySFX(SoundName::SFX_SELECT_COLOR);
+    if (btnId == rightColorId) currentColorArea->isRightColor = true;
+    GameplayUIController::Instance->ToggleColorSelectPanel(false);
+    game.tutorialController->StopColorSelectTutorial();
+    game.tutorialController->StartColorFillTutorial();
+
+    ChangePaintColor(colorList.at(btnId));
+    game.penController->SetColorDrawState(true);
+    game.penController->ChangePenColor(selectedColor);
+    MaskPaintToArea();
+    ClearRenderTexture();
+    RecalculateTransformer();
+    isFirstClick = true;
+    enablePaint = true;
+    hasSelectColor = true;
+}
+
+void PaintController::ChangePaintColor(Color color) {
+    selectedColor = color;
+    brushMaterialNonStencil->SetColor("_Color", color);
+    paintMeshMaterialStencil->SetColor("_Color", color);
+}
+
+void PaintController::MaskPaintToArea() {
+    tempPaintMeshMaterial = std::make_shared<Material>("Custom/PaintMeshShader");
+    tempPaintMeshMaterial->SetInt("_StencilRef", currentColorArea->sortingOrder);
+    paintMeshMaterialStencil->SetInt("_StencilRef", currentColorArea->sortingOrder);
+    currentColorArea->TogglePaintMaterial();
+    renderTextureToMesh->SetVisible(true);
+}
+
+// Strokes
+
+void PaintController::OnUpdate() {
+    if (!enablePaint || !isPressFirstEachColor || !Game().touchController->IsHolding()) return;
+
+    const Vec2 tip = Game().penController->PenPosition();
+    if (std::exchange(isFirstClick, false)) {
+        previousMousePosition = tip;
+        CreateNewSegment(tip);
+    }
+    if (tip != previousMousePosition) {
+        CreateNewSegment(tip);
+        Game().tutorialController->StopColorFillTutorial();
+    }
+}
+
+void PaintController::CreateNewSegment(Vec2 tip) {
+    tempDrawSegments.emplace_back(previousMousePosition, tip);
+    CheckAreaPoints(previousMousePosition, tip, lineWidth * 0.5f);
+    previousMousePosition = tip;
+}
+
+void PaintController::CheckAreaPoints(Vec2 start, Vec2 end, float radius) {
+    std::erase_if(currentColorArea->runtimeAreaPoints, [=](Vec2 point) {
+        return IsPointInRange(start, point, radius) || IsPointInRange(end, point, radius);
+    });
+    if (!IsCoveredEnough()) return;
+    GameplayUIController::Instance->ToggleConfirmColorFillBtn(true);
+    Game().tutorialController->StartColorCompleteTutorial();
+}
+
+bool PaintController::IsCoveredEnough() const {
+    // An area may be too thin to hold a single sample point.
+    if (runtimeOriginalAreaPointsCount == 0) return true;
+    const auto left = static_cast<float>(currentColorArea->runtimeAreaPoints.size());
+    return ratioToCheckComplete >= left / static_cast<float>(runtimeOriginalAreaPointsCount);
+}
+
+void PaintController::OnAfterUpdate() {
+    std::erase_if(tempDrawSegments, [](const DrawSegement& segment) { return segment.t >= 1; });
+    if (tempDrawSegments.empty()) return;
+    if (tempDrawSegments.size() > 1) GameData::isInDrawPart = true;
+
+    stroke.Clear();
+    for (DrawSegement& segment : tempDrawSegments) {
+        stroke.AddLine(segment, lineWidth);
+        segment.t += Clock::DeltaSeconds();
+    }
+    Mesh mesh;
+    stroke.CopyTo(mesh);
+    ColoringUtils::DrawMeshIntoRT(*_renderTexture, transformationMatrix, projectionMatrix, mesh,
+                                  *brushMaterialNonStencil);
+}
+
+// The end of a turn
+
+void PaintController::FillAreaWithColor() {
+    if (!enablePaint) return;
+    StopPainting();
+    GameplayUIController::Instance->HideConfirmButton();
+    currentColorArea->runtimeAreaPoints.clear();
+    currentColorArea->ToggleFillMaterial(selectedColor);
+    completion = StartRoutine(CompleteColorArea());
+}
+
+Routine PaintController::CompleteColorArea() {
+    co_await NextFrame();
+    SoundManager::Instance->PlaySFX(SoundName::SFX_COLOR_COMPLETED);
+    OnCompleteColor.Raise(colorAreaIndex);
+}
+
+void PaintController::DelayFillAreaWithColor() {
+    StartRoutine(FillNextFrame());
+}
+
+Routine PaintController::FillNextFrame() {
+    co_await NextFrame();
+    FillAreaWithColor();
+}
+
+void PaintController::ResetMesh() {
+    StopPainting();
+    hasSelectColor = false;
+    currentColorArea->ShowWhiteFillArea();
+    ClearRenderTexture();
+}
+
+void PaintController::StopPainting() {
+    completion.Stop();
+    enablePaint = false;
+    isPressFirstEachColor = false;
+    tempDrawSegments.clear();
+    renderTextureToMesh->SetVisible(false);
+}
+
+}  // namespace huevella
