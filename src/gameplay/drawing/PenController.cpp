@@ -24,8 +24,6 @@ namespace {
 constexpr float GLIDE_SECONDS = 0.2f;
 constexpr float LEAVE_SECONDS = 2;
 
-constexpr float RESTING_SCALE = 0.75f;
-constexpr float PRESSED_SCALE = 0.66f;
 constexpr float PRESS_SECONDS = 0.6f;
 
 // It leans towards the middle of the screen, so that all of it stays in view.

@@ -25,6 +25,9 @@ class PenController final : public Component {
 public:
     /// How long a finger must be held before the pen sets off, in seconds.
     static constexpr float TIME_START_DRAW_LINE = 0.3f;
+    /// Of its first child: it shrinks a little as it comes down on the paper.
+    static constexpr float RESTING_SCALE = 0.75f;
+    static constexpr float PRESSED_SCALE = 0.66f;
 
     Vec3 outOfScreenPosRight{20, -15, 0};
     Vec3 outOfScreenPosLeft{-20, -15, 0};

@@ -171,7 +171,7 @@ void GameplayUIController::UpdateUI() {
 }
 
 void GameplayUIController::ToggleUndoButtonInteractable(bool value) {
-    undoBtn->interactable = value;
+    undoBtn->SetInteractable(value);
 }
 
 void GameplayUIController::ToggleUndoButtonScaleEffect(bool value) {
@@ -228,8 +228,8 @@ void GameplayUIController::InvokeEmotionText(Vec2 position) {
 void GameplayUIController::ToggleCanvasModeToCamera() {
     canvas->SetCamera(mainCamera);
     canvas->SetMode(CanvasMode::Camera);
-    canvas->SetSortingLayer(SortingLayer::UI);
-    canvas->SetSortingOrder(0);
+    canvas->sortingLayer = SortingLayer::UI;
+    canvas->sortingOrder = 0;
 }
 
 void GameplayUIController::ShowComplete() {

@@ -12,7 +12,7 @@
 #include "engine/shapes/Polyline.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "gameplay/capture/CameraShot.h"
+#include "gameplay/completion/CameraShot.h"
 #include "gameplay/drawing/LineGenerator.h"
 #include "gameplay/drawing/PenController.h"
 #include "gameplay/geometry/PolygonUtilities.h"

@@ -29,7 +29,9 @@ constexpr int TEST_PICTURE_ID = -1;
 
 void MakeTestLevelCurrent(const LevelController& level) {
     GameData::CurrentLevelController = level.Object().Copy().Get<LevelController>();
-    TESTPICTURE
+    static const CloudPicture record{.id = TEST_PICTURE_ID, .title = "Test Level"};
+    GameData::CurrentPicture = std::make_shared<SLPictureData>(&record);
+    GameData::CurrentPicture->SetPictureData(std::make_shared<PictureData>());
 }
 
 SceneObject& CopyOfDecor(const SceneObject& decor) {

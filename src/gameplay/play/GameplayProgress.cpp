@@ -3,7 +3,6 @@
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"
-#include "data/state/StringConstants.h"
 #include "data/store/DataManager.h"
 #include "data/util/DateTimeAdapter.h"
 #include "gameplay/play/GameplayController.h"
@@ -50,15 +49,15 @@ void GameplayController::MarkModified() {
 
 void GameplayController::OnFocus(bool focused) {
     if (focused) {
-        startPauseGame = DateTimeAdapter::Now();
+        startPauseGame = DateTimeAdapter::Instance().Now();
         ResumeReplay();
         return;
     }
     if (!picture) return;
     SavePicture();
-    const double secondsInFront = ToSeconds(DateTimeAdapter::Now() - startPauseGame);
-    if (RemoteConfigManager::GetDouble(StringConstants::RC_SECONDS_SLEEP_SHOW_ADS) < secondsInFront &&
-        !QuorvaneFoundation::AdsMediationController::Instance().IsFullscreenAdsShowing()) {
+    const double secondsInFront = ToSeconds(DateTimeAdapter::Instance().Now() - startPauseGame);
+    if (RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) < secondsInFront &&
+        !QuorvaneFoundation::AdsMediationController::IsFullscreenAdsShowing()) {
         LogPicEnd();
     }
 }

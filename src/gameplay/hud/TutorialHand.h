@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace huevella {
+
+class UiImage;
+class UiRect;
+
+/// Acts one gesture out, over and over, for as long as it is shown.
+class TutorialHand final : public Component {
+public:
+    enum class Motion { Tap, Hold, Scrub };
+
+    explicit TutorialHand(Motion motion) : motion(motion) {}
+
+    /// Its pivot is the fingertip. It moves about the middle of its parent.
+    Handle<UiRect> hand;
+    /// Shows under the fingertip while that is down.
+    Handle<UiImage> touchMark;
+
+protected:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void Pose();
+
+    Motion motion;
+    float seconds = 0;
+};
+
+}  // namespace huevella
