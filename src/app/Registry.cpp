@@ -1,6 +1,10 @@
 #include "app/Registry.h"
 
 #include "app/popups/ShellPopups.h"
+#include "app/popups/PenPopups.h"
+#include "app/scenes/GameplayScene.h"
+#include "app/templates/ColorAreaTemplate.h"
+#include "app/templates/PictureCaptureCamera.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "data/state/StringConstants.h"
@@ -12,6 +16,12 @@ namespace huevella {
 void RegisterScenesAndTemplates() {
     Scenes::Register(StringConstants::SCENE_NAME_LOADING, BuildLoadingScene);
     Scenes::Register(StringConstants::SCENE_NAME_HOME, BuildHomeScene);
+    Scenes::Register(StringConstants::SCENE_NAME_GAME_PLAY, BuildGameplayScene);
+
+    Templates::Register("Prefabs/ColorArea", BuildColorArea);
+    Templates::Register("Prefabs/PictureCaptureCamera", BuildPictureCaptureCamera);
+    Templates::Register("Popup/PopupShopPen", BuildPopupShopPen);
+    Templates::Register("Popup/PopupUnlockPen", BuildPopupUnlockPen);
 
     Templates::Register("Popup/PopupSettings", BuildPopupSettings);
     Templates::Register("Popup/PopupRate", BuildPopupRate);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "driver/Colourist.h"
 #include "driver/Driver.h"
 #include "driver/HomeSteps.h"
 
@@ -16,6 +17,14 @@ Number NumberIn(const std::string& text) {
         throw StepFailed("\"" + text + "\" is not a number from 0 up");
     }
     return number;
+}
+
+void OpenPicture(Driver& driver, int pictureId) {
+    Colourist(driver).Open(pictureId);
+}
+
+void PaintPicture(Driver& driver) {
+    Colourist(driver).Finish();
 }
 
 void SetBackground(Driver& driver, bool inBackground) {
@@ -35,6 +44,9 @@ std::function<void(Driver&)> ParseStep(const std::string& step) {
     if (verb == "category:") return std::bind(OpenCategory, _1, NumberIn<int>(argument));
     if (verb == "scroll:") return std::bind(Fling, _1, NumberIn<int>(argument));
     if (verb == "tap:") return std::bind(&Driver::TapOn, _1, argument);
+
+    if (verb == "open:") return std::bind(OpenPicture, _1, NumberIn<int>(argument));
+    if (verb == "paint") return PaintPicture;
 
     if (verb == "back") return std::bind(&Driver::TapKey, _1, Key::Back);
     if (verb == "background") return std::bind(SetBackground, _1, true);
