@@ -9,7 +9,8 @@ namespace huevella {
 namespace {
 
 constexpr float CLEARANCE = PictureMetrics::PEN_TIP_RADIUS;
-constexpr Vec2i NEIGHBOURS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+constexpr Vec2i NEIGHBOURS[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 }  // namespace
 
@@ -29,7 +30,8 @@ BrushRoutes::BrushRoutes(std::span<const Vec2> boundary) {
     }
 }
 
-std::vector<Vec2> BrushRoutes::ToNearest(Vec2 start, std::span<const Vec2> goals, float reach) const {
+std::vector<Vec2> BrushRoutes::ToNearest(Vec2 start, std::span<const Vec2> goals,
+                                         float reach) const {
     std::vector<bool> isGoal(blocked.size());
     for (const Vec2 goal : goals) MarkDisc(isGoal, goal, reach);
 

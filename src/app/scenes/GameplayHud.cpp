@@ -54,7 +54,8 @@ void BuildButtonRow(Hud& hud, UiRect& row) {
     row.CreateChild("Paper").Fill({.top = -BUTTON_ROW_HEIGHT}).Add<UiImage>(Theme::PAPER);
 
     constexpr float BUTTON_STEP = Theme::TOUCH_SIZE + 16;
-    const auto button = [&](std::string name, std::string_view icon, Vec2 side, float x, auto click) {
+    const auto button = [&](std::string name, std::string_view icon, Vec2 side, float x,
+                            auto click) {
         Button& made = IconButton(row, std::move(name), icon);
         made.Area().Pin(side, {x, 0}, ICON_BUTTON_SIZE);
         made.onClick.Add(hud, click);
@@ -80,11 +81,15 @@ DialoguePanel& BuildDialogue(UiRect& bar) {
     dialogue.avatarIcon->Area().Pin(Anchor::LEFT, {0, 0}, Vec2(AVATAR_SIZE));
 
     UiRect& bubble = Card(area, "Bubble").Fill({.left = AVATAR_SIZE + 44});
-    Artwork(bubble, "Tail", "ui/bubble_tail").Area().SetAnchors(Anchor::LEFT, Anchor::LEFT).SetAnchoredX(-14);
+    Artwork(bubble, "Tail", "ui/bubble_tail")
+        .Area()
+        .SetAnchors(Anchor::LEFT, Anchor::LEFT)
+        .SetAnchoredX(-14);
     dialogue.paintingIcon = ImageSlot(bubble, "Painting");
     dialogue.paintingIcon->Area().Pin(Anchor::RIGHT, {-EDGE, 4}, Vec2(PAINTING_SIZE));
     dialogue.desc = Label(bubble, "Request", "", TextLook::Body, Theme::INK, TextAlign::Left);
-    dialogue.desc->Area().Fill({.left = 44, .right = PAINTING_SIZE + 2 * EDGE, .top = 16, .bottom = 24});
+    dialogue.desc->Area().Fill(
+        {.left = 44, .right = PAINTING_SIZE + 2 * EDGE, .top = 16, .bottom = 24});
     return dialogue;
 }
 
@@ -165,7 +170,8 @@ void BuildAdGates(Hud& hud) {
     hud.backHomeShowInterstitialController = AddGate<Interstitial>(hud, "back_home");
     hud.backHomeShowInterstitialController->_onFinished.Add(hud, &Hud::BackHome);
     hud.onConfirmColorShowInterstitialController = AddGate<Interstitial>(hud, "confirm_color");
-    hud.onConfirmColorShowInterstitialController->_onFinished.Add(hud, &Hud::OnConfirmColorFillClicked);
+    hud.onConfirmColorShowInterstitialController->_onFinished.Add(hud,
+                                                                  &Hud::OnConfirmColorFillClicked);
 
     auto& skip = AddGate<ShowRewardedController>(hud, "skip");
     skip._onRewardedAdsClosed.Add(hud, &Hud::SkipAdsShowSuccess);

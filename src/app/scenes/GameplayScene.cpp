@@ -107,7 +107,8 @@ void BuildGuideDot(SceneObject& root) {
 
 LineGenerator& BuildLineGenerator() {
     SceneObject& object = SceneObject::Create("LineGenerator");
-    const auto marker = [&object](std::string name, std::string_view sprite, Overlay place) -> SpriteRenderer& {
+    const auto marker = [&object](std::string name, std::string_view sprite,
+                                  Overlay place) -> SpriteRenderer& {
         SceneObject& child = object.CreateChild(std::move(name));
         child.SetActive(false);
         return AddOverlay<SpriteRenderer>(child, place, LoadSprite(sprite));
@@ -117,8 +118,8 @@ LineGenerator& BuildLineGenerator() {
     tracer.dotPrefab = BuildGuideDot;
     tracer.crossSpriteRenderer = marker("StartCross", "play/cross", Overlay::Cross);
     tracer.dotSpriteRenderer = marker("EndDot", "play/end_dot", Overlay::EndDot);
-    tracer.completeLineEffect =
-        AddOverlay<ParticleEffect>(object.CreateChild("LineSparkle"), Overlay::Sparkle, LineSparkle());
+    tracer.completeLineEffect = AddOverlay<ParticleEffect>(object.CreateChild("LineSparkle"),
+                                                           Overlay::Sparkle, LineSparkle());
     return tracer;
 }
 

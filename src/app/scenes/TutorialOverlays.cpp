@@ -43,7 +43,8 @@ UiRect& Lesson(GameplayUIController& hud, std::string name, std::string_view dra
                std::string caption) {
     UiRect& overlay = hud.canvas->Area().CreateChild(std::move(name));
     overlay.Object().SetActive(false);
-    UiRect& place = LieOver(overlay, "Lesson", UiRect::Of(hud.dialoguePanel->Object()), Anchor::TOP);
+    UiRect& place =
+        LieOver(overlay, "Lesson", UiRect::Of(hud.dialoguePanel->Object()), Anchor::TOP);
     UiRect& card = Card(place, "Card");
     Artwork(card, "Drawing", drawing).Area().Pin(Anchor::LEFT, {56, 4}, {288, 192});
     Label(card, "Caption", std::move(caption), TextLook::Heading, Theme::PRIMARY)
@@ -63,8 +64,10 @@ TutorialController& BuildTutorialOverlays(GameplayUIController& hud) {
     UiRect& paint = Lesson(hud, "ColorFillTutorial", "tutorial/paint", "Rub to paint the shape");
     Hand(paint, Motion::Scrub, FROM_BELOW_DEGREES);
 
-    UiRect& confirm = Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap the tick to finish");
-    UiRect& overButton = LieOver(confirm, "OverConfirm", hud.confirmColorFillBtn->Area(), Anchor::BOTTOM);
+    UiRect& confirm =
+        Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap the tick to finish");
+    UiRect& overButton =
+        LieOver(confirm, "OverConfirm", hud.confirmColorFillBtn->Area(), Anchor::BOTTOM);
     Hand(overButton, Motion::Tap, FROM_ABOVE_DEGREES).SetAnchoredPosition({110, 20});
 
     TutorialController& tutorial = hud.Object().Add<TutorialController>();

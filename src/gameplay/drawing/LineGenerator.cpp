@@ -222,7 +222,8 @@ void LineGenerator::CompleteLine() {
 // The guides
 
 Routine LineGenerator::CrossDisappearAnimation() {
-    ScaleTo(crossSpriteRenderer->Object(), CROSS_SWELL, CROSS_FADE_SECONDS).WithEase(Ease::OutBounce);
+    ScaleTo(crossSpriteRenderer->Object(), CROSS_SWELL, CROSS_FADE_SECONDS)
+        .WithEase(Ease::OutBounce);
     FadeTo(*crossSpriteRenderer, 0, CROSS_FADE_SECONDS);
     co_await Seconds(HAPTIC_DELAY_SECONDS);
     SoundManager::Instance->SoftHaptic();

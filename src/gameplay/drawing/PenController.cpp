@@ -115,7 +115,9 @@ void PenController::MoveToDrawPosition(Vec3 position, bool immediate) {
     if (immediate) {
         Object().SetPosition(position);
     } else {
-        MoveTo(Object(), position, GLIDE_SECONDS).OnComplete({*this, [this] { isMovingToDrawPosition = false; }});
+        MoveTo(Object(), position, GLIDE_SECONDS).OnComplete({*this, [this] {
+                                                                  isMovingToDrawPosition = false;
+                                                              }});
     }
 }
 

@@ -51,11 +51,13 @@ void GameplayUIController::OnCreate() {
 void GameplayUIController::OnEnable() {
     GameData::currentScreen = StringConstants::SCENE_NAME_GAME_PLAY;
     FitBottomBarToBanner();
-    AdsMediationController::Instance().OnBannerHeightChanged.Add(*this, &GameplayUIController::FitBottomBarToBanner);
+    AdsMediationController::Instance().OnBannerHeightChanged.Add(
+        *this, &GameplayUIController::FitBottomBarToBanner);
 }
 
 void GameplayUIController::OnDisable() {
-    AdsMediationController::Instance().OnBannerHeightChanged.Remove(*this, &GameplayUIController::FitBottomBarToBanner);
+    AdsMediationController::Instance().OnBannerHeightChanged.Remove(
+        *this, &GameplayUIController::FitBottomBarToBanner);
 }
 
 void GameplayUIController::OnStart() {
@@ -74,7 +76,8 @@ void GameplayUIController::FitBottomBarToBanner() {
 void GameplayUIController::LayOutGameplayFrame() {
     const float height = canvas->Size().y;
     gameplayFrame->SetOffsetMinY(bottomRect->Height() + height * bottomRect->AnchorMin().y);
-    gameplayFrame->SetOffsetMaxY(-(topRect->Height() + height * std::abs(1 - topRect->AnchorMax().y)));
+    gameplayFrame->SetOffsetMaxY(
+        -(topRect->Height() + height * std::abs(1 - topRect->AnchorMax().y)));
 }
 
 // The buttons

@@ -10,7 +10,8 @@
 namespace huevella {
 namespace {
 
-constexpr std::array EMOTION_TEXTS{"Amazing", "Great", "Good", "Like", "Nice", "Wow", "Awesome", "Cool"};
+constexpr std::array EMOTION_TEXTS{"Amazing", "Great", "Good",    "Like",
+                                   "Nice",    "Wow",   "Awesome", "Cool"};
 constexpr int SORTING_ORDER = 200;
 constexpr float MAX_TILT_DEGREES = 20;
 constexpr float SWELL = 1.1f;

@@ -58,7 +58,8 @@ void PaintController::RecalculateTransformer() {
     const float pixelsPerUnit = pixels.x / view.Width();
     transformationMatrix =
         glm::scale(glm::translate(Mat4(1), Vec3(pixels * 0.5f, 0)), Vec3(pixelsPerUnit));
-    projectionMatrix = Immediate::Orthographic(Rect::FromSize(view.Center() * pixelsPerUnit, pixels));
+    projectionMatrix =
+        Immediate::Orthographic(Rect::FromSize(view.Center() * pixelsPerUnit, pixels));
     renderTextureToMesh->Cover(view);
 }
 

@@ -50,7 +50,8 @@ void RenderTextureToMesh::Cover(const Rect& box) {
 void RenderTextureToMesh::Resize(Vec2 size) {
     const Vec2 half = size * 0.5f;
     Mesh& mesh = *meshFilter->mesh;
-    mesh.SetVertices({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
+    mesh.SetVertices(
+        {{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
     mesh.SetTriangles({0, 1, 2, 0, 2, 3});
     mesh.SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     mesh.RecalculateNormals();

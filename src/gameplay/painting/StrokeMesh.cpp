@@ -12,7 +12,8 @@ void StrokeMesh::AddLine(const DrawSegement& segment, float lineWidth) {
     const Vec2 ahead = segment.direction * halfWidth;
 
     const int first = static_cast<int>(vertices.size());
-    for (Vec2 corner : {segment.p1 + side, segment.p1 - side, segment.p2 + side, segment.p2 - side}) {
+    for (Vec2 corner :
+         {segment.p1 + side, segment.p1 - side, segment.p2 + side, segment.p2 - side}) {
         vertices.emplace_back(corner, 0);
     }
     uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});

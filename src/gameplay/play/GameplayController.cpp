@@ -51,13 +51,17 @@ void GameplayController::OnCreate() {
 }
 
 void GameplayController::OnEnable() {
-    if (lineGenerator) lineGenerator->OnCompleteLine.Add(*this, &GameplayController::OnCompleteALinePath);
-    if (paintController) paintController->OnCompleteColor.Add(*this, &GameplayController::OnCompleteAColorArea);
+    if (lineGenerator)
+        lineGenerator->OnCompleteLine.Add(*this, &GameplayController::OnCompleteALinePath);
+    if (paintController)
+        paintController->OnCompleteColor.Add(*this, &GameplayController::OnCompleteAColorArea);
 }
 
 void GameplayController::OnDisable() {
-    if (lineGenerator) lineGenerator->OnCompleteLine.Remove(*this, &GameplayController::OnCompleteALinePath);
-    if (paintController) paintController->OnCompleteColor.Remove(*this, &GameplayController::OnCompleteAColorArea);
+    if (lineGenerator)
+        lineGenerator->OnCompleteLine.Remove(*this, &GameplayController::OnCompleteALinePath);
+    if (paintController)
+        paintController->OnCompleteColor.Remove(*this, &GameplayController::OnCompleteAColorArea);
     SavePicture();
 }
 

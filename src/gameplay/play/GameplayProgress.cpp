@@ -56,16 +56,17 @@ void GameplayController::OnFocus(bool focused) {
     if (!picture) return;
     SavePicture();
     const double secondsInFront = ToSeconds(DateTimeAdapter::Instance().Now() - startPauseGame);
-    if (RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) < secondsInFront &&
+    if (RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) <
+            secondsInFront &&
         !QuorvaneFoundation::AdsMediationController::IsFullscreenAdsShowing()) {
         LogPicEnd();
     }
 }
 
 void GameplayController::LogPicStart() {
-    GameAnalytics::LogPicStart(picture->Id(), GameData::categoryId, GameData::playFrom,
-                               ShareOf(picture->CurrentPaintIndex(), linePathCount + colorAreaCount),
-                               colorAreaCount);
+    GameAnalytics::LogPicStart(
+        picture->Id(), GameData::categoryId, GameData::playFrom,
+        ShareOf(picture->CurrentPaintIndex(), linePathCount + colorAreaCount), colorAreaCount);
 }
 
 void GameplayController::LogPicEnd() {
