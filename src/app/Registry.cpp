@@ -5,6 +5,7 @@
 #include "app/scenes/GameplayScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/templates/AdBreakTemplates.h"
 #include "app/templates/ColorAreaTemplate.h"
 #include "app/templates/PictureCaptureCamera.h"
 #include "data/state/StringConstants.h"
@@ -28,6 +29,7 @@ void RegisterScenesAndTemplates() {
     Templates::Register("Popup/PopupNoAds", BuildPopupNoAds);
     Templates::Register("Popup/PopupNoInternet", BuildPopupNoInternet);
     Templates::Register("Popup/PopupConfirmExit", BuildPopupConfirmExit);
+    RegisterAdBreakTemplates();
 }
 
 }  // namespace huevella
