@@ -9,6 +9,8 @@ namespace huevella {
 namespace {
 
 constexpr int LENGTH_SAMPLES_PER_SEGMENT = 10;
+/// Rounding gives even a curve that stands still a little length.
+constexpr float SHORTEST_LENGTH = 1e-3f;
 
 /// What is wrong, or null.
 using Fault = const char*;
@@ -43,7 +45,7 @@ bool IsColor(Color color) {
 Fault FaultOf(const OutlineDescription& outline) {
     const OutlineSettings& settings = outline.settings;
     if (!IsNear(outline.spline)) return "has a coordinate out of range";
-    if (!(CurveRuler(outline.spline, LENGTH_SAMPLES_PER_SEGMENT).Length() > 0))
+    if (!(CurveRuler(outline.spline, LENGTH_SAMPLES_PER_SEGMENT).Length() > SHORTEST_LENGTH))
         return "has no length";
     if (!IsSaneFactor(settings.lineWidth) || !IsSaneFactor(settings.drawSpeedMultiplier) ||
         !IsSaneOrder(settings.sortingOrder)) {
