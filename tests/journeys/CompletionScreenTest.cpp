@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "SkippingJourney.h"
+#include "data/store/DataManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiImage.h"
+#include "gameplay/completion/CompletePanel.h"
+#include "gameplay/completion/MediaSharing.h"
+#include "gameplay/completion/PraiseTexts.h"
+#include "gameplay/hud/GameplayUIController.h"
+
+namespace huevella {
+namespace {
+
+using testing::AnyOfArray;
+using testing::ElementsAre;
+
+class CompletionJourney : public SkippingJourney {
+protected:
+    /// Pen 1 is the player's already, so no popup offers it.
+    void SkipApple() {
+        OpenApple();
+        GameData::SetPenUnlock(1);
+        TapAndWatch("Skip");
+    }
+
+    void CompleteApple() {
+        SkipApple();
+        AwaitButtons();
+    }
+
+    void AwaitButtons() {
+        driver->Await("the buttons", [this] { return driver->CanTap("Replay"); });
+    }
+
+    void ReopenApple() {
+        Do({"home"});
+        OpenApple();
+        AwaitButtons();
+        driver->RunSeconds(1.5);
+    }
+
+    static CompletePanel& Panel() { return *GameplayUIController::Instance->completePanel; }
+
+    static Bitmap ReadPng(const Path& file) { return DecodePng(Files::Read(file).value()).value(); }
+
+    static Path Album() { return Application::PicturesFolder() / "Huevella Captures"; }
+
+    static bool IsCompletedOnDisk(int id) {
+        const Bytes file = Files::Read(DataManager::GAME_STORAGE_LOCAL_PATH()).value();
+        const auto record = DataManager::DeserializeGameStorage(file)->pictureDataDict.Find(id);
+        return record && record->isCompleted;
+    }
+};
+
+TEST_F(CompletionJourney, NoButtonDoesAnythingBeforeTheSnapshotIsTaken) {
+    SkipApple();
+    driver->Await("the panel", [this] { return driver->CanTap("Save"); });
+    for (const char* name : {"CompleteHome", "Replay", "Next"}) EXPECT_FALSE(driver->CanTap(name));
+
+    Do({"tap:Save", "tap:Share"});
+    ASSERT_FALSE(Files::Exists(DataManager::FullColorPathForId(APPLE)));
+    EXPECT_FALSE(Files::Exists(Album()));
+    EXPECT_EQ(TextOf("Toast"), "");
+    EXPECT_FALSE(log.Contains("Share"));
+}
+
+TEST_F(CompletionJourney, FoodIsPraisedAsFoodAndAFarOffPenShowsNoProgress) {
+    OpenApple();
+    GameData::categoryId = 276;
+    GameData::SetShownPenId(3);
+    TapAndWatch("Skip");
+    Do({"wait:5"});
+
+    EXPECT_THAT(Panel().completeEmotionTMP->Text(), AnyOfArray(FOOD_PRAISE));
+    EXPECT_EQ(TextOf("Percent"), "0%");
+}
+
+TEST_F(CompletionJourney, TheSnapshotIsTheWholePictureOnATransparentGround) {
+    CompleteApple();
+    const Bitmap snapshot = ReadPng(DataManager::FullColorPathForId(APPLE));
+    ASSERT_EQ(Vec2i(snapshot.width, snapshot.height), Vec2i(384));
+
+    Rect painted = Rect::At({192, 192});
+    for (int y = 0; y < 384; ++y) {
+        for (int x = 0; x < 384; ++x) {
+            if (snapshot.At(x, y).a > 0) painted.Include(Vec2(x, y));
+        }
+    }
+    EXPECT_LT(glm::distance(painted.Center(), Vec2(192)), 4);
+    EXPECT_NEAR(std::max(painted.Width(), painted.Height()), 365, 12);
+}
+
+TEST_F(CompletionJourney, SaveAndShareGiveAwayThePictureOnWhite) {
+    std::vector<std::string> opened;
+    Application::OnOpenUrl().Add(log, [&](const std::string& url) { opened.push_back(url); });
+    CompleteApple();
+    Do({"tap:Save", "tap:Share", "wait:1.1"});
+
+    const Bitmap saved = ReadPng(Album() / "Apple.png");
+    const Path shared = Application::CacheFolder() / "Huevella_Apple.png";
+    EXPECT_EQ(saved.At(0, 383), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(saved.At(192, 192), ReadPng(DataManager::FullColorPathForId(APPLE)).At(192, 192));
+    EXPECT_EQ(saved.pixels, ReadPng(shared).pixels);
+    EXPECT_THAT(opened, ElementsAre("file://" + shared.string()));
+    EXPECT_TRUE(log.Contains("Share result: Shared, selected app: "));
+    EXPECT_EQ(TextOf("Toast"), "Image is saved in <color=#327ded>Huevella Captures/Apple</color>");
+}
+
+TEST_F(CompletionJourney, ARefusedOrFailedSaveSaysSoAndEachToastStaysItsTime) {
+    settings["gallery"]["permission"] = "denied";
+    CompleteApple();
+    const CanvasGroup& toast = *GameplayController::Instance->mediaSharing->toastCanvasGroup;
+
+    Do({"tap:Save", "wait:2.5"});
+    EXPECT_EQ(TextOf("Toast"), "Failed to save image.");
+    EXPECT_FALSE(Files::Exists(Album()));
+
+    Settings::Overlay({{"gallery", {{"permission", "granted"}}}});
+    ASSERT_TRUE(Files::Write(Album(), AsBytes("a file in the album's place")));
+    Do({"tap:Save", "wait:2.5"});
+    EXPECT_EQ(TextOf("Toast"), "Failed to save image.");
+    EXPECT_EQ(toast.alpha, 1);
+
+    Do({"wait:2"});
+    EXPECT_EQ(toast.alpha, 0);
+}
+
+TEST_F(CompletionJourney, AHostileTitleWritesNothingOutsideItsFolders) {
+    Launch({"home"});
+    const CloudPicture* apple = DataManager::Instance().GetCloudPictureById(APPLE);
+    const_cast<CloudPicture*>(apple)->title = "x/../../escaped";
+    CompleteApple();
+    Do({"tap:Save", "tap:Share"});
+
+    EXPECT_TRUE(Files::Exists(Album() / "x_.._.._escaped.png"));
+    EXPECT_TRUE(Files::Exists(Application::CacheFolder() / "Huevella_x_.._.._escaped.png"));
+}
+
+TEST_F(CompletionJourney, NextStoresThisPictureAndOpensAnotherWithoutUnlockingIt) {
+    CompleteApple();
+    const auto suggested = Panel().nextPicture;
+    TapToPlay("Next");
+
+    EXPECT_TRUE(IsCompletedOnDisk(APPLE));
+    EXPECT_EQ(DataManager::Instance().CompletedPictureIndexedSet().Count(), 1);
+    EXPECT_EQ(TextOf("LevelName"), suggested->Title());
+    EXPECT_FALSE(suggested->IsUnlocked());
+    EXPECT_EQ(Events("pic_start").back().at("play_from"), "Popup_Complete");
+}
+
+TEST_F(CompletionJourney, NextIsHiddenWhenNothingIsLeftToSuggest) {
+    Launch({"home"});
+    DataManager& store = DataManager::Instance();
+    while (const int id = store.GetRandomFreePictureId()) store.UnlockPicture(id);
+    CompleteApple();
+
+    EXPECT_EQ(Scenes::FindObject("Next"), nullptr);
+}
+
+TEST_F(CompletionJourney, AReplayIsPlayedFromTheStartToTheEnd) {
+    CompleteApple();
+    TapToPlay("Replay");
+    EXPECT_FALSE(GameData::CurrentPicture->IsCompleted());
+    EXPECT_EQ(DataManager::Instance().CompletedPictureIndexedSet().Count(), 0);
+
+    Do({"paint", "tap:CompleteHome", "home"});
+    EXPECT_TRUE(IsCompletedOnDisk(APPLE));
+    EXPECT_EQ(Events("pic_start").size(), 2u);
+}
+
+TEST_F(CompletionJourney, ACompletedPictureOpensOnItsSnapshotAndCanBeSavedAndReplayed) {
+    CompleteApple();
+    Do({"tap:Save"});
+    ReopenApple();
+
+    EXPECT_EQ(Panel().completeImage->sprite.texture->Read().pixels,
+              ReadPng(DataManager::FullColorPathForId(APPLE)).pixels);
+    EXPECT_NE(Panel().peopleNameTMP->Text(), "");
+    EXPECT_EQ(Scenes::FindObject("PenProgress"), nullptr);
+    EXPECT_EQ(Events("pic_start").size(), 1u);
+
+    Do({"tap:Save"});
+    EXPECT_EQ(ReadPng(Album() / "Apple (2).png").pixels, ReadPng(Album() / "Apple.png").pixels);
+    TapToPlay("Replay");
+}
+
+TEST_F(CompletionJourney, ACompletedPictureWhoseSnapshotIsLostStillShowsItsButtons) {
+    CompleteApple();
+    const Path snapshot = DataManager::FullColorPathForId(APPLE);
+    // Off the network, nothing can be downloaded in the snapshot's place.
+    Scenes::OnLoaded().Add(
+        log, [](const std::string& name) { Application::SetNetworkReachable(name != "Gameplay"); });
+
+    for (const bool damaged : {true, false}) {
+        ASSERT_TRUE(damaged ? Files::Write(snapshot, AsBytes("no PNG")) : Files::Remove(snapshot));
+        ReopenApple();
+        EXPECT_FALSE(Panel().completeImage->sprite);
+        EXPECT_EQ(Panel().buttonsCanvasGroup->alpha, 1);
+    }
+}
+
+}  // namespace
+}  // namespace huevella
