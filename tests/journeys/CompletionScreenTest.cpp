@@ -127,7 +127,7 @@ TEST_F(CompletionJourney, ARefusedOrFailedSaveSaysSoAndEachToastStaysItsTime) {
 }
 
 TEST_F(CompletionJourney, AHostileTitleWritesNothingOutsideItsFolders) {
-    Launch({"home"});
+    LaunchToHome();
     const CloudPicture* apple = DataManager::Instance().GetCloudPictureById(APPLE);
     const_cast<CloudPicture*>(apple)->title = "x/../../escaped";
     CompleteApple();
@@ -150,7 +150,7 @@ TEST_F(CompletionJourney, NextStoresThisPictureAndOpensAnotherWithoutUnlockingIt
 }
 
 TEST_F(CompletionJourney, NextIsHiddenWhenNothingIsLeftToSuggest) {
-    Launch({"home"});
+    LaunchToHome();
     DataManager& store = DataManager::Instance();
     while (const int id = store.GetRandomFreePictureId()) store.UnlockPicture(id);
     CompleteApple();

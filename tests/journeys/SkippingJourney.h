@@ -14,10 +14,14 @@ class SkippingJourney : public JourneyTest {
 protected:
     static constexpr int APPLE = 13563;
 
-    SkippingJourney() { settings["remoteConfig"]["enable_first_picture_before_home"] = false; }
+    void LaunchToHome() {
+        Launch();
+        GameData::SetHasPlayPictureBeforeHome(true);
+        Do({"home"});
+    }
 
     void OpenApple() {
-        if (!driver) Launch({"home"});
+        if (!driver) LaunchToHome();
         driver->Do(fmt::format("open:{}", APPLE));
     }
 

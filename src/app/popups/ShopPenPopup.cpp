@@ -17,11 +17,13 @@ constexpr float CARD_EDGE = 10;
 constexpr float MARK_SIZE = 88;
 
 void BuildRequirement(UiRect& card, ShopPenItemUI& cell) {
-    UiRect& veil = Panel(card, "Requirement", Theme::PAPER_SHADE.WithAlpha(0.62f));
+    UiRect& veil = Panel(card, "Requirement", Theme::PAPER_SHADE.WithAlpha(0.45f));
     CornerMark(veil.Fill({.bottom = CARD_EDGE}), "Lock", "lock", MARK_SIZE);
-    UiRect& strip = Panel(veil, "Strip", Theme::INK, Shape::RoundedSmall).AlongBottom(96, 16, 16);
+    UiRect& strip =
+        Panel(veil, "Strip", Theme::INK_SOFT, Shape::RoundedSmall).AlongBottom(72, 16, 16);
     cell.overlay = veil.Object();
     cell.overlayText = Label(strip, "Text", "", TextLook::Caption, WHITE);
+    cell.overlayText->style.wrap = false;
     cell.overlayText->Area().Fill({.left = 12, .right = 12});
 }
 

@@ -9,7 +9,7 @@ namespace huevella {
 namespace {
 
 constexpr float TITLE_ROOM = 300;
-constexpr float PEN_SIZE = 480;
+constexpr float PEN_SIZE = 560;
 constexpr float RAYS_SIZE = 1040;
 constexpr float RAYS_DEGREES_PER_SECOND = -14;
 constexpr Color SILHOUETTE = BLACK.WithAlpha(0.2f);
@@ -39,7 +39,8 @@ void BuildBottom(UiRect& panel, PopupUnlockPen& popup) {
 
     UiRect& progress = bottom.CreateChild("Progress").Pin(Anchor::TOP, {0, -70}, {620, 64});
     popup.fill = ProgressBar(progress, "Fill");
-    popup.percentText = Label(progress, "Percent", "", TextLook::Body, Theme::INK);
+    popup.fill->Object().Parent()->Get<UiImage>().color = WHITE;
+    popup.percentText = Label(progress, "Percent", "", TextLook::Caption, Theme::INK);
 
     Button& noThanks = SecondaryButton(bottom, "NoThanks", "No thanks");
     noThanks.Area().CenterAt(Anchor::TOP, {0, -280}, BUTTON_SIZE).Add<CanvasGroup>();
@@ -59,7 +60,7 @@ void BuildPopupUnlockPen(SceneObject& root) {
     root.name = "PopupUnlockPen";
     root.SetActive(false);
     Canvas& canvas = Canvas::AddTo(root);
-    Backdrop(canvas.Area(), Theme::BUTTER);
+    Backdrop(canvas.Area(), Theme::LILAC);
     UiRect& panel = SafeArea(canvas);
 
     auto& popup = root.Add<PopupUnlockPen>();

@@ -18,9 +18,8 @@ namespace {
 constexpr float PRAISE_HEIGHT = 270;
 constexpr float PROGRESS_HEIGHT = 150;
 constexpr float MAX_FRAME_SIDE = 960;
-constexpr float FRAME_MAT = 28;
-constexpr float TOAST_HEIGHT = 150;
-/// Over the pen-unlock popup, and under the rating popup.
+constexpr float FRAME_MAT = 40;
+/// Under the rating popup and the ads.
 constexpr int CONFETTI_ORDER = 50;
 
 void BuildPraise(UiRect& screen, CompletePanel& panel) {
@@ -66,15 +65,18 @@ void BuildPenProgress(UiRect& card, CompletePanel& panel) {
     panel.percentageTMP->Area().Pin(Anchor::RIGHT, {-20, 5}, {160, 80});
 }
 
-/// The frame and the pen's progress, as large as the room between the bars allows.
-void BuildStage(UiRect& stage, CompletePanel& panel, GameplayUIController& hud) {
+/// The frame, as large as the room between the bars allows, and the pen's progress under it.
+/// Returns the place of the latter.
+UiRect& BuildStage(UiRect& stage, CompletePanel& panel, GameplayUIController& hud) {
     const float below = Theme::GAP + PROGRESS_HEIGHT;
     const float side = std::min(stage.Height() - below - Theme::GAP, MAX_FRAME_SIDE);
     UiRect& frame = stage.CreateChild("Picture").Center(Vec2(side), {0, below / 2});
     hud.completeFrame = BuildFrame(frame, panel);
 
-    UiRect& card = Card(stage, "PenProgress");
-    BuildPenProgress(card.Center({side, PROGRESS_HEIGHT}, {0, -(side + Theme::GAP) / 2}), panel);
+    UiRect& foot = stage.CreateChild("Foot");
+    foot.Center({side, PROGRESS_HEIGHT}, {0, -(side + Theme::GAP) / 2});
+    BuildPenProgress(Card(foot, "PenProgress"), panel);
+    return foot;
 }
 
 void BuildButtons(UiRect& screen, CompletePanel& panel, GameplayUIController& hud) {
@@ -107,10 +109,9 @@ ShowInterstitialController& AddGate(CompletePanel& panel, std::string placement,
     return gate;
 }
 
-/// The toast rises into the foot of the stage, below the picture that would cover it.
-MediaSharing& BuildSharing(UiRect& stage) {
-    UiRect& place = stage.CreateChild("ToastPlace").AlongBottom(TOAST_HEIGHT, 12, Theme::MARGIN);
-    UiRect& toast = Card(place, "Toast").SetAnchoredY(-TOAST_HEIGHT / 2);
+/// The toast rises over the pen's progress. Any higher, the picture would be drawn over it.
+MediaSharing& BuildSharing(UiRect& foot) {
+    UiRect& toast = Card(foot, "Toast").SetAnchoredY(-PROGRESS_HEIGHT / 2);
     toast.Object().SetActive(false);
     Panel(toast, "Rim", Theme::PRIMARY, Shape::Outline).Fill({.bottom = 10});
 
@@ -149,7 +150,7 @@ MediaSharing& BuildCompletionScreen(GameplayUIController& hud) {
     panel.nextShowInterstitialController =
         AddGate(panel, "next", &CompletePanel::OnNextInterstitialClosed);
 
-    PaperDoodles(Backdrop(root, Theme::PAPER));
+    Backdrop(root, Theme::PAPER);
     UiRect& screen = SafeArea(*hud.canvas);
     screen.Object().SetParent(&root.Object(), SceneObject::Keep::LocalPlace);
 
@@ -157,14 +158,14 @@ MediaSharing& BuildCompletionScreen(GameplayUIController& hud) {
     const float banner = DeviceUtil::CalculateBannerHeight() / hud.canvas->ScaleFactor();
     UiRect& stage = screen.CreateChild("Stage");
     stage.Fill({.top = PRAISE_HEIGHT, .bottom = panel.originalHeight + banner});
-    BuildStage(stage, panel, hud);
+    UiRect& foot = BuildStage(stage, panel, hud);
     BuildPraise(screen, panel);
     BuildButtons(screen, panel, hud);
 
     Canvas& confetti = ScreenCanvas("ConfettiCanvas");
     hud.confettiEffect1 = AddConfetti(confetti, ConfettiSide::Left);
     hud.confettiEffect2 = AddConfetti(confetti, ConfettiSide::Right);
-    return BuildSharing(stage);
+    return BuildSharing(foot);
 }
 
 }  // namespace huevella

@@ -33,7 +33,8 @@ PopupShopPen& PopupShopPen::Setup() {
 void PopupShopPen::OnEnable() {
     BaseBox::OnEnable();
     UpdateUIByBannerHeight();
-    AdsMediationController::Instance().OnBannerHeightChanged.Add(*this, &PopupShopPen::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Add(
+        *this, &PopupShopPen::OnBannerHeightChange);
     ShowAsOverlay(SORTING_ORDER);
 
     if (DeviceUtil::IsTablet()) UseTabletGrid();
@@ -49,7 +50,8 @@ void PopupShopPen::OnUpdate() {
 }
 
 void PopupShopPen::OnDisable() {
-    AdsMediationController::Instance().OnBannerHeightChanged.Remove(*this, &PopupShopPen::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Remove(
+        *this, &PopupShopPen::OnBannerHeightChange);
 }
 
 void PopupShopPen::UseTabletGrid() {

@@ -10,7 +10,8 @@ class GridLayout;
 class ShopPenItemUI;
 class UiRect;
 
-/// The pen shop: a grid with one cell for each pen of the catalogue. The pen rests while it is open.
+/// The pen shop: a grid with one cell for each pen of the catalogue. The pen rests while it is
+/// open.
 class PopupShopPen final : public BaseBox {
 public:
     static constexpr const char* TEMPLATE_PATH = "Popup/PopupShopPen";

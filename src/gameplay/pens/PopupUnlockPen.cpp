@@ -51,7 +51,8 @@ PopupUnlockPen& PopupUnlockPen::Setup(const PenData& penData) {
 void PopupUnlockPen::OnEnable() {
     BaseBox::OnEnable();
     UpdateUIByBannerHeight();
-    AdsMediationController::Instance().OnBannerHeightChanged.Add(*this, &PopupUnlockPen::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Add(
+        *this, &PopupUnlockPen::OnBannerHeightChange);
 
     penRect->Object().SetLocalScale(GrowthOf(penData).from);
     penImage->fillAmount = 0;
@@ -71,7 +72,8 @@ void PopupUnlockPen::OnStart() {
 }
 
 void PopupUnlockPen::OnDisable() {
-    AdsMediationController::Instance().OnBannerHeightChanged.Remove(*this, &PopupUnlockPen::OnBannerHeightChange);
+    AdsMediationController::Instance().OnBannerHeightChanged.Remove(
+        *this, &PopupUnlockPen::OnBannerHeightChange);
 }
 
 void PopupUnlockPen::PresentPen() {

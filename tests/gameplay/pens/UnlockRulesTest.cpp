@@ -26,8 +26,7 @@ protected:
 TEST_F(PenUnlockRules, APenIsReadyFivePicturesAfterTheOneBeforeIt) {
     const std::tuple<int, int, float> cases[] = {
         // completed pictures, pen, progress
-        {0, 1, 1},    {3, 0, 0.6f},  {2, 2, 0.4f}, {7, 2, 1},
-        {7, 3, 0.4f}, {7, 4, -0.6f}, {31, 4, 1},
+        {0, 1, 1}, {3, 0, 0.6f}, {2, 2, 0.4f}, {7, 2, 1}, {7, 3, 0.4f}, {7, 4, -0.6f}, {31, 4, 1},
     };
     for (const auto& [completed, id, progress] : cases) {
         GameData::SetCompletedPicturesCount(completed);

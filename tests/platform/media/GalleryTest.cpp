@@ -1,9 +1,8 @@
-#include "platform/media/Gallery.h"
-
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Settings.h"
 #include "platform/media/FileNames.h"
+#include "platform/media/Gallery.h"
 #include "support/EngineTest.h"
 
 namespace huevella::platform {
