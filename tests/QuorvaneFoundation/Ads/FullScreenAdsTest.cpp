@@ -1,0 +1,177 @@
+#include "QuorvaneFoundation/AdsTest.h"
+#include "QuorvaneFoundation/Data/QVNData.h"
+
+namespace QuorvaneFoundation {
+namespace {
+
+using FullScreenAdsThreaded = AdsTest;
+
+TEST_F(FullScreenAdsThreaded, FailedLoadsBackOffUpTo32SecondsAndASuccessResetsThat) {
+    StartSdk().InitInterstitial();
+    EXPECT_THAT(ironSource.Take(), ElementsAre("load interstitial"));
+
+    for (const int expected : {2, 4, 8, 16, 32, 32}) {
+        Send(ironSource.interstitial.onAdLoadFailedEvent);
+        EXPECT_EQ(SecondsUntilCall(ironSource), expected);
+    }
+    ironSource.interstitial.onAdReadyEvent.Raise("net");
+    Send(ironSource.interstitial.onAdLoadFailedEvent);
+    EXPECT_EQ(SecondsUntilCall(ironSource), 2);
+}
+
+TEST_F(FullScreenAdsThreaded, WatchdogReloadsOnlyAnAdThatWasAskedForAndIsLongGone) {
+    auto& ads = StartSdk();
+    EXPECT_EQ(SecondsUntilCall(ironSource, 100), -1) << "never asked for";
+
+    ads.LoadInterstitial();
+    ironSource.Take();
+    EXPECT_EQ(SecondsUntilCall(ironSource, 100), -1) << "still loading";
+
+    ironSource.hasInterstitial = true;
+    ironSource.interstitial.onAdReadyEvent.Raise("net");
+    EXPECT_EQ(SecondsUntilCall(ironSource, 100), -1) << "available";
+
+    ironSource.hasInterstitial = false;
+    EXPECT_EQ(SecondsUntilCall(ironSource), 15) << "the check at 315 s";
+
+    ironSource.interstitial.onAdReadyEvent.Raise("net");
+    EXPECT_EQ(SecondsUntilCall(ironSource), 90) << "at the next check the load is under a minute old";
+}
+
+TEST_F(FullScreenAdsThreaded, FirstLoadWaitsFiveSecondsForTheAdIdsAndThenForItsNetwork) {
+    AdsMediationController::Instance().InitInterstitial();
+    ironSource.Take();
+    Send(ironSource.onSdkInitializationCompletedEvent);
+    EXPECT_EQ(SecondsUntilCall(ironSource), 5);
+
+    AdsMediationController::Instance().InitAoa();
+    EXPECT_EQ(SecondsUntilCall(admob, 20), -1);
+    OnNetworkThread(admob.finishInitializing);
+    EXPECT_THAT(admob.Take(), ElementsAre("load built-in/app-open"));
+}
+
+TEST_F(FullScreenAdsThreaded, InterstitialEndsInOneOutcomeOnTheMainThreadAndLoadsTheNext) {
+    auto& ads = StartSdk();
+    ironSource.hasInterstitial = true;
+    ads.ShowInterstitial("undo", Outcome<bool>("first"));
+    EXPECT_TRUE(ads.IsFullscreenAdsShowing());
+
+    Send(ironSource.interstitial.onAdClosedEvent);
+    EXPECT_FALSE(ads.IsFullscreenAdsShowing());
+    EXPECT_TRUE(ads.IsFullscreenShowPending()) << "its callback has not run yet";
+    RunSeconds(1);
+    EXPECT_NEAR(ads.MilisecondsFromLastFullscreenAdsShown(), 1000, 2);
+
+    ironSource.hasInterstitial = false;
+    ads.ShowInterstitial("next", Outcome<bool>("second"));
+    EXPECT_FALSE(ads.IsFullscreenAdsShowing());
+    ironSource.interstitial.onAdShowFailedEvent.Raise();
+
+    EXPECT_THAT(outcomes, ElementsAre("first true", "second false"));
+    EXPECT_FALSE(ads.IsFullscreenShowPending());
+    EXPECT_THAT(ironSource.Take(), ElementsAre("interstitial undo", "load interstitial", "interstitial next", "load interstitial"));
+}
+
+TEST_F(FullScreenAdsThreaded, RewardedAdEndsInOneOutcomeWhicheverWayItsNoticesCome) {
+    auto& ads = StartSdk();
+    ironSource.hasRewardedVideo = true;
+    const auto& video = ironSource.rewardedVideo;
+    const std::pair<std::vector<const Event<>*>, const char*> cases[] = {
+        {{&video.onAdRewardedEvent, &video.onAdClosedEvent}, "finished true"},
+        {{&video.onAdClosedEvent}, "finished false"},
+        {{&video.onAdClosedEvent, &video.onAdRewardedEvent}, "finished true"},
+        {{&video.onAdShowFailedEvent}, "failed"},
+    };
+    for (const bool fromOtherThread : {false, true}) {
+        for (const auto& [notices, expected] : cases) {
+            ads.ShowRewardedAds("pen", Outcome("failed"), Outcome<bool>("finished"));
+            for (const Event<>* notice : notices) fromOtherThread ? Send(*notice) : notice->Raise();
+            RunFrames(3);
+            EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(expected));
+            EXPECT_FALSE(ads.IsFullscreenAdsShowing() || ads.IsFullscreenShowPending());
+        }
+    }
+}
+
+TEST_F(FullScreenAdsThreaded, AppOpenAdIsRetriedShownAndReplaced) {
+    auto& ads = StartSdk();
+    ads.InitAoa();
+    ads.ShowAoa("start", Outcome("nothing to show"));
+    admob.Take();
+
+    OnNetworkThread([&] { admob.answer(nullptr); });
+    EXPECT_TRUE(ads.LastAoaLoadFailed());
+    EXPECT_EQ(SecondsUntilCall(admob), 2);
+
+    const auto ad = admob.Fill();
+    EXPECT_EQ(ads.LoadedAoaNetwork(), "admob");
+    ads.ShowAoa("start", Outcome("closed"));
+    EXPECT_FALSE(ads.IsFullscreenAdsShowing());
+    Send(ad->OnAdFullScreenContentClosed);
+    RunFrames();
+
+    EXPECT_THAT(outcomes, ElementsAre("closed"));
+    EXPECT_TRUE(ad->isDestroyed);
+    EXPECT_FALSE(ads.IsAoaAvailable());
+    EXPECT_THAT(admob.Take(), ElementsAre("load built-in/app-open"));
+}
+
+TEST_F(FullScreenAdsThreaded, AppOpenAdsSwitchedOffRemotelyAreNeverLoaded) {
+    StartSdk({{"qvn_admob_aoa_enabled", false}}).InitAoa();
+    EXPECT_EQ(SecondsUntilCall(admob, 20), -1);
+}
+
+TEST_F(FullScreenAdsThreaded, ConsentIsAskedAgainAfterAnErrorButNeverAfterAnAnswer) {
+    auto& ads = StartSdk();
+    const auto ask = [&](const ConsentPlatform::Error& update, const ConsentPlatform::Error& form) {
+        ads.StartConsentProgress(Outcome("done"));
+        OnNetworkThread([&] {
+            std::exchange(consent.answerUpdate, {})(update);
+            std::exchange(consent.answerForm, {})(form);
+        });
+        RunFrames();
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("done"));
+        return consent.Take();
+    };
+    EXPECT_THAT(ask("no route", {}), ElementsAre("update"));
+    EXPECT_THAT(ask({}, "no form"), ElementsAre("update", "form"));
+    EXPECT_TRUE(log.Contains("no route") && log.Contains("no form"));
+
+    QVNData::SetEligibleToShowAds(false);
+    EXPECT_THAT(ask({}, {}), IsEmpty());
+    QVNData::SetEligibleToShowAds(true);
+
+    EXPECT_THAT(ask({}, {}), ElementsAre("update", "form"));
+    EXPECT_THAT(ask({}, {}), IsEmpty());
+}
+
+TEST_F(FullScreenAdsThreaded, ShowsAreAllAnsweredWhileNoticesRainFromAnotherThread) {
+    auto& ads = StartSdk({{"collapsible_banner_enabled", false}});
+    SceneObject& screen = SceneObject::Create();
+    std::atomic<int> closingsDue = 0;
+    const std::jthread network([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            ironSource.interstitial.onAdReadyEvent.Raise("net");
+            ironSource.rewardedVideo.onAdAvailableEvent.Raise("net");
+            ironSource.banner.onAdLoadedEvent.Raise();
+            if (closingsDue.exchange(0, std::memory_order_relaxed) > 0) {
+                ironSource.interstitial.onAdShowSucceededEvent.Raise();
+                ironSource.interstitial.onAdClosedEvent.Raise();
+            }
+            std::this_thread::sleep_for(100us);
+        }
+    });
+
+    constexpr std::size_t SHOWS = 100;
+    for (std::size_t shown = 0; shown < SHOWS; ++shown) {
+        ads.ShowInterstitial("next", Outcome<bool>("finished"));
+        closingsDue.store(1, std::memory_order_relaxed);
+        ads.PushBannerAppearance(screen, BannerPosition::Bottom, true, true, false);
+        while (ads.IsFullscreenShowPending() || ads.LoadedRewardedNetwork() != "net") RunFrames();
+        ads.PopBannerAppearance(screen, true);
+    }
+    EXPECT_EQ(outcomes, std::vector<std::string>(SHOWS, "finished true"));
+}
+
+}  // namespace
+}  // namespace QuorvaneFoundation
