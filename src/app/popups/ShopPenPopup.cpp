@@ -15,10 +15,17 @@ constexpr float CELL_WIDTH = (Theme::CANVAS_WIDTH - 2 * Theme::MARGIN - CELL_GAP
 constexpr float CELL_HEIGHT = 420;
 constexpr float CARD_EDGE = 10;
 constexpr float MARK_SIZE = 88;
+constexpr float MARK_INSET = 20;
+
+/// The pens lie diagonally, and leave the top left and the bottom right corner free.
+SceneObject& Mark(UiRect& card, std::string name, std::string_view mark, Vec2 corner) {
+    UiRect& area = CornerMark(card, std::move(name), mark).Area();
+    return area.Pin(corner, (1.0f - 2.0f * corner) * MARK_INSET, Vec2(MARK_SIZE)).Object();
+}
 
 void BuildRequirement(UiRect& card, ShopPenItemUI& cell) {
     UiRect& veil = Panel(card, "Requirement", Theme::PAPER_SHADE.WithAlpha(0.45f));
-    CornerMark(veil.Fill({.bottom = CARD_EDGE}), "Lock", "lock", MARK_SIZE);
+    Mark(veil.Fill({.bottom = CARD_EDGE}), "Lock", "lock", Anchor::TOP_LEFT);
     UiRect& strip =
         Panel(veil, "Strip", Theme::INK_SOFT, Shape::RoundedSmall).AlongBottom(72, 16, 16);
     cell.overlay = veil.Object();
@@ -38,14 +45,12 @@ void BuildCell(SceneObject& root) {
     cell.penImage = ImageSlot(card, "Pen");
     cell.penImage->Area().Fill({.left = 30, .right = 30, .top = 24, .bottom = 34});
 
-    cell.adIcon = CornerMark(card, "Ad", "ad", MARK_SIZE).Object();
+    cell.adIcon = Mark(card, "Ad", "ad", Anchor::BOTTOM_RIGHT);
     cell.adIcon->SetActive(false);
     BuildRequirement(card, cell);
 
     UiRect& selected = Panel(card, "Selected", Theme::MINT, Shape::Outline);
-    CornerMark(selected.Fill({.bottom = CARD_EDGE}), "Check", "complete")
-        .Area()
-        .Pin(Anchor::TOP_LEFT, {20, -20}, Vec2(MARK_SIZE));
+    Mark(selected.Fill({.bottom = CARD_EDGE}), "Check", "complete", Anchor::TOP_LEFT);
     cell.checkIcon = selected.Object();
 
     auto& ad = area.Add<ShowRewardedController>();

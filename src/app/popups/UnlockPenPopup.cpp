@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/popups/PenPopups.h"
 #include "app/theme/Widgets.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,7 +11,11 @@ namespace huevella {
 namespace {
 
 constexpr float TITLE_ROOM = 300;
-constexpr float PEN_SIZE = 560;
+/// Out of sight, also above a notch.
+constexpr float TITLE_START_Y = 420;
+constexpr float MAX_PEN_SIZE = 560;
+/// Leaves room for the pen that grows larger than the others.
+constexpr float PEN_SHARE_OF_STAGE = 0.72f;
 constexpr float RAYS_SIZE = 1040;
 constexpr float RAYS_DEGREES_PER_SECOND = -14;
 constexpr Color SILHOUETTE = BLACK.WithAlpha(0.2f);
@@ -20,7 +26,8 @@ void BuildStage(UiRect& panel, PopupUnlockPen& popup) {
     rays.Add<AutoRotationObject>().angularSpeed = RAYS_DEGREES_PER_SECOND;
     Artwork(stage, "Glow", "effects/glow").Area().Center(Vec2(RAYS_SIZE * 0.8f));
 
-    UiRect& pen = stage.CreateChild("Pen").Center(Vec2(PEN_SIZE));
+    const float penSize = std::min(stage.Height() * PEN_SHARE_OF_STAGE, MAX_PEN_SIZE);
+    UiRect& pen = stage.CreateChild("Pen").Center(Vec2(penSize));
     popup.penRect = pen;
     popup.penImageBackground = ImageSlot(pen, "Silhouette");
     popup.penImageBackground->color = SILHOUETTE;
@@ -28,7 +35,7 @@ void BuildStage(UiRect& panel, PopupUnlockPen& popup) {
 }
 
 void BuildTitle(UiRect& panel, PopupUnlockPen& popup) {
-    UiRect& title = panel.CreateChild("Title").AlongTop(TITLE_ROOM).SetAnchoredY(TITLE_ROOM);
+    UiRect& title = panel.CreateChild("Title").AlongTop(TITLE_ROOM).SetAnchoredY(TITLE_START_Y);
     Ribbon(title.CreateChild("Banner").Fill({.top = 160}), "A new pen!");
     popup.titleRect = title;
 }

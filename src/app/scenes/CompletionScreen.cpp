@@ -16,6 +16,8 @@ namespace huevella {
 namespace {
 
 constexpr float PRAISE_HEIGHT = 270;
+/// Out of sight, also above a notch.
+constexpr float PRAISE_START_Y = 380;
 constexpr float PROGRESS_HEIGHT = 150;
 constexpr float MAX_FRAME_SIDE = 960;
 constexpr float FRAME_MAT = 40;
@@ -24,7 +26,7 @@ constexpr int CONFETTI_ORDER = 50;
 
 void BuildPraise(UiRect& screen, CompletePanel& panel) {
     UiRect& top = screen.CreateChild("Praise").AlongTop(PRAISE_HEIGHT, 0, Theme::MARGIN);
-    panel.topPanel = top.SetAnchoredY(PRAISE_HEIGHT);
+    panel.topPanel = top.SetAnchoredY(PRAISE_START_Y);
 
     panel.avatarIconImage = ImageSlot(top, "Avatar");
     panel.avatarIconImage->Area().Pin(Anchor::TOP_LEFT, {10, -30}, {180, 180});
