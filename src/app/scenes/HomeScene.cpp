@@ -37,6 +37,7 @@ void CreateAdBanner() {
 }
 
 void BuildTopBar(UiRect& bar, HomeUIController& home) {
+    bar.CreateChild("Rule").AlongBottom(4).Add<UiImage>(Theme::PAPER_SHADE);
     UiRect& logo = Artwork(bar, "Logo", "logo/small").Area();
     home.logo = logo.Pin(Anchor::LEFT, {SIDE_MARGIN, 0}, logo.Size()).Object();
     home.screenTitleText =

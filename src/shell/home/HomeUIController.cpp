@@ -144,7 +144,7 @@ void HomeUIController::UpdateMainBack() {
     const float bottom = bottomRect->AnchorMin().y * mainCanvas->Size().y + bottomRect->Height();
     GameData::bottomHeight = bottom;
     mainBack->SetOffsetMinY(bottom);
-    // The banner comes later than the screen, and would push the bar over this list's last row.
+    // A banner that grows after the start would push the bar over this list's last row.
     categoryScrollViewRect->SetOffsetMin({mainFront->OffsetMin().x, bottom});
 }
 

@@ -14,7 +14,8 @@ void BoxController::OnAwake() {
 }
 
 void BoxController::OnUpdate() {
-    if (Input::WasKeyReleased(Key::Back)) ProcessBackBtn();
+    if (Input::WasKeyPressed(Key::Back)) isBackKeyOurs = true;
+    if (Input::WasKeyReleased(Key::Back) && std::exchange(isBackKeyOurs, false)) ProcessBackBtn();
     if (Input::WasKeyPressed(Key::Space)) DebugStack();
 }
 

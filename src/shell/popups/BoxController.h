@@ -69,6 +69,8 @@ private:
     static Routine LoadBox(Handle<BaseBox> instance, Callback<BaseBox&> onLoadedFirst,
                            Callback<BaseBox&> onLoaded, std::string resourcePath);
 
+    /// False for a press that closed an ad: its release must not also close the box beneath.
+    bool isBackKeyOurs = false;
     Handle<BaseScene> currentScene;
     std::vector<Handle<BaseBox>> boxStack;
     std::vector<std::pair<std::string, Callback<>>> lstActionSaveBox;

@@ -17,7 +17,7 @@ class PictureGridController;
 class ShowRewardedController;
 
 /// The strip with the logo or the title, which the pages begin below.
-constexpr float HOME_TOP_BAR_HEIGHT = 184;
+constexpr float HOME_TOP_BAR_HEIGHT = 196;
 
 LibraryViewController& BuildLibraryView(UiRect& page);
 MyWorkViewController& BuildMyWorkView(UiRect& page);

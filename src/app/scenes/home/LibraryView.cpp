@@ -5,7 +5,7 @@
 
 namespace huevella {
 
-constexpr float TOP_BANNER_HEIGHT = 450;
+constexpr float TOP_BANNER_HEIGHT = 470;
 
 LibraryViewController& BuildLibraryView(UiRect& page) {
     auto& list = page.Add<LibraryGridController>();

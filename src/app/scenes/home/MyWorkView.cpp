@@ -8,7 +8,7 @@ namespace {
 
 constexpr float TRACK_RIM = 8;
 constexpr float TRACK_HEIGHT = 128;
-constexpr Padding BELOW_TABS{.top = TRACK_HEIGHT + 24};
+constexpr Padding BELOW_TABS{.top = TRACK_HEIGHT + 40};
 
 /// `half` is 0 for the left tab and 1 for the right.
 Button& AddTab(UiRect& track, std::string name, float half, Handle<UiImage>& image) {
@@ -22,7 +22,7 @@ Button& AddTab(UiRect& track, std::string name, float half, Handle<UiImage>& ima
 
 void BuildTabs(UiRect& page, MyWorkViewController& view) {
     // It is dark so that the grey name of the resting tab can be read.
-    UiRect& track = Panel(page, "Tabs", Theme::INK).AlongTop(TRACK_HEIGHT, 2 * TRACK_RIM, 50);
+    UiRect& track = Panel(page, "Tabs", Theme::INK).AlongTop(TRACK_HEIGHT, 30, 50);
 
     Button& inProgress = AddTab(track, "InProgressTab", 0, view.inprogressButtonImg);
     view.inprogressButtonText =

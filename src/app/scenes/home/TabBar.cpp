@@ -12,8 +12,10 @@ constexpr Vec2 MY_WORK_PLACE{255, -104};
 
 Button& AddTab(UiRect& bar, std::string name, std::string text, std::string_view icon, Vec2 place) {
     UiRect& tab = bar.CreateChild(std::move(name)).CenterAt(Anchor::TOP, place, TAB_SIZE);
-    Icon(tab, icon, Theme::PRIMARY).Area().Pin(Anchor::LEFT, {62, 0}, Vec2(Theme::ICON_SIZE));
-    Label(tab, "Label", std::move(text), TextLook::Heading).Area().Fill({.left = 140, .right = 40});
+    Icon(tab, icon, Theme::PRIMARY).Area().Pin(Anchor::LEFT, {76, 0}, Vec2(Theme::ICON_SIZE));
+    Label(tab, "Label", std::move(text), TextLook::Heading, Theme::INK, TextAlign::Left)
+        .Area()
+        .Fill({.left = 178});
     return MakeButton(tab);
 }
 

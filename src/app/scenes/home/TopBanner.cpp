@@ -11,7 +11,7 @@ namespace {
 
 constexpr float STEPS_HEIGHT = 56;
 constexpr float STEP_PITCH = 44;
-constexpr Padding CARD_MARGINS{.left = 50, .right = 50, .top = 10};
+constexpr Padding CARD_MARGINS{.left = 50, .right = 50, .top = 30};
 constexpr float PICTURE_SIZE = 328;
 constexpr float INNER_MARGIN = 28;
 /// The part of a card that its picture leaves.
