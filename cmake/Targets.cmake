@@ -6,12 +6,16 @@ target_precompile_headers(precompiled PRIVATE
   <mutex> <optional> <set> <span> <stdexcept> <string> <thread> <unordered_map> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 
-# Gives `target` every .cpp file below the FOLDERS, the FILES, and the libraries that it USES.
+# Gives `target` every .cpp file below the FOLDERS, EXCEPT those in that one subfolder; the FILES;
+# and the libraries that it USES.
 function(fill_target target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;FILES;USES;HIDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT;FILES;USES;HIDES" ${ARGN})
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    if(ARG_EXCEPT)
+      list(FILTER found EXCLUDE REGEX "/${ARG_EXCEPT}/")
+    endif()
     target_sources(${target} PRIVATE ${found})
   endforeach()
   target_sources(${target} PRIVATE ${ARG_FILES} ${PROJECT_BINARY_DIR}/Precompiled.cpp)

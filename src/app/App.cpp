@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdIdService.h"
+#include "app/CrossPromotionService.h"
 #include "app/Registry.h"
 #include "app/UserFolders.h"
 #include "content/service/ContentService.h"
@@ -41,6 +42,7 @@ std::unique_ptr<ContentService> ConfigureService(const Options& options) {
     auto service = std::make_unique<ContentService>(Assets::PathOf(CONTENT_ASSETS));
     Settings::Overlay({{"service", {{"url", service->Address()}, {"secret", service->Secret()}}}});
     ServeAdIds(*service);
+    ServeCrossPromotion(*service);
     return service;
 }
 

@@ -52,6 +52,10 @@ std::string ServiceRequest::Header(const std::string& lowerCaseName) const {
     return found == headers.end() ? "" : found->second;
 }
 
+bool ServiceRequest::HasSecret(std::string_view secret) const {
+    return IsSameSecret(Header("secret"), secret);
+}
+
 ServiceResponse ServiceResponse::FromFile(const Path& file, std::string contentType) {
     auto body = Files::ReadText(file);
     if (!body) return {.status = 404};
@@ -114,12 +118,14 @@ private:
 
     ServiceResponse Serve(const httplib::Request& request) {
         const Answer answer = FindRoute(request.method, request.path);
-        if (!answer) return request.method == "GET" ? PictureFile(request.path) : ServiceResponse{404};
+        if (!answer)
+            return request.method == "GET" ? PictureFile(request.path) : ServiceResponse{404};
 
         ServiceRequest plain{.body = request.body, .serviceAddress = address};
         for (const auto& [name, value] : request.headers) {
             std::string lowerCase = name;
-            for (char& letter : lowerCase) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+            for (char& letter : lowerCase)
+                letter = char(std::tolower(static_cast<unsigned char>(letter)));
             plain.headers[lowerCase] = value;
         }
         return answer(plain);
@@ -132,7 +138,7 @@ private:
     }
 
     ServiceResponse ViewUrls(const ServiceRequest& request) const {
-        if (!IsSameSecret(request.Header("secret"), secret)) return {.status = 401};
+        if (!request.HasSecret(secret)) return {.status = 401};
         return {.body = nlohmann::json{{"url", address + "/" + PackedLayout::CATALOGUE}}.dump()};
     }
 
@@ -151,7 +157,8 @@ private:
         const std::string level = PackedLayout::Level(id);
         const std::string thumbnail = PackedLayout::Thumbnail(id);
         if (path == "/" + level) return ServiceResponse::FromFile(folder / level, BINARY);
-        if (path == "/" + thumbnail) return ServiceResponse::FromFile(folder / thumbnail, "image/png");
+        if (path == "/" + thumbnail)
+            return ServiceResponse::FromFile(folder / thumbnail, "image/png");
         return {.status = 404};
     }
 

@@ -18,6 +18,8 @@ struct ServiceRequest {
 
     /// Empty when it was not sent.
     std::string Header(const std::string& lowerCaseName) const;
+    /// True when that is what its "secret" header says.
+    bool HasSecret(std::string_view secret) const;
 };
 
 struct ServiceResponse {

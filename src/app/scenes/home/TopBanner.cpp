@@ -1,3 +1,4 @@
+#include "app/scenes/home/AdPages.h"
 #include "app/scenes/home/HomeParts.h"
 #include "app/theme/Widgets.h"
 #include "engine/ui/ScrollSnap.h"
@@ -19,9 +20,12 @@ constexpr Padding BESIDE_PICTURE{.left = PICTURE_SIZE + 2 * INNER_MARGIN, .right
 
 /// A page that shows a quiet saying until something covers it. Gives the place for that.
 UiRect& AddPage(ScrollSnap& pager, std::string name, Color color, std::string saying) {
-    UiRect& card = Panel(pager.AddPage(std::move(name)), "Placeholder", color).Fill(CARD_MARGINS);
-    Artwork(card, "Rainbow", "loading/rainbow").Area().Pin(Anchor::LEFT, {44, 0}, {380, 300});
-    Label(card, "Saying", std::move(saying), TextLook::Heading, Theme::INK_SOFT)
+    UiRect& card = Panel(pager.AddPage(std::move(name)), "Card", color).Fill(CARD_MARGINS);
+    UiRect& placeholder = card.CreateChild("Placeholder");
+    Artwork(placeholder, "Rainbow", "loading/rainbow")
+        .Area()
+        .Pin(Anchor::LEFT, {44, 0}, {380, 300});
+    Label(placeholder, "Saying", std::move(saying), TextLook::Heading, Theme::INK_SOFT)
         .Area()
         .Fill({.left = 440, .right = 40});
 
@@ -78,6 +82,24 @@ void BuildFreeBonusPage(ScrollSnap& pager) {
     page.showInterstitialController->_onFinished.Add(page, [&page] { page.OnAdSuccess(true); });
 }
 
+SceneObject& PlaceholderUnder(UiRect& content) {
+    return *content.Object().Parent()->FindChild("Placeholder");
+}
+
+void BuildNativeAdPage(ScrollSnap& pager) {
+    UiRect& content =
+        AddPage(pager, "NativeAdPage", Theme::MIST, "Trace the lines,\nthen paint them in");
+    BuildNativeAd(content, PlaceholderUnder(content));
+}
+
+void BuildCrossPromotionPage(ScrollSnap& pager) {
+    const int ownPage = pager.PageCount();
+    UiRect& content =
+        AddPage(pager, "CrossPromotionPage", Theme::LILAC, "There are no\nwrong colours");
+    Component& ad = BuildCrossPromotion(content, PlaceholderUnder(content));
+    pager.onPageChanged.Add(ad, [&ad, ownPage](int page) { ad.SetEnabled(page == ownPage); });
+}
+
 SceneObject& AddDot(UiRect& row, std::string name, Color color, float size, float x) {
     return Artwork(row, std::move(name), "ui/dot", color)
         .Area()
@@ -100,8 +122,8 @@ void BuildTopBanner(UiRect& area) {
     auto& pager = area.CreateChild("BannerPages").Fill({.bottom = STEPS_HEIGHT}).Add<ScrollSnap>();
     BuildFreeAdsPage(pager);
     BuildFreeBonusPage(pager);
-    AddPage(pager, "NativeAdPage", Theme::MIST, "Trace the lines,\nthen paint them in");
-    AddPage(pager, "CrossPromotionPage", Theme::LILAC, "There are no\nwrong colours");
+    BuildNativeAdPage(pager);
+    BuildCrossPromotionPage(pager);
 
     auto& banner = area.Add<TopBannerController>();
     banner.scrollSnap = pager;
