@@ -1,5 +1,7 @@
 #include "app/theme/Dialog.h"
 
+#include <algorithm>
+
 #include "app/theme/Graphics.h"
 #include "app/theme/Surfaces.h"
 
@@ -15,12 +17,17 @@ constexpr float ILLUSTRATION_HEIGHT = 380;
 constexpr float LINE_HEIGHT = Theme::TEXT_BODY * 1.35f;
 /// A little above the middle, clear of a banner.
 constexpr Vec2 PANEL_OFFSET{0, 40};
+/// On a squatter screen, such as a tablet's, the dialog shrinks.
+constexpr float FULL_SIZE_SCREEN_HEIGHT = 1900;
 
 UiRect& PanelOverBackdrop(SceneObject& root, int sortingOrder) {
     if (!root.Find<Canvas>()) Canvas::AddTo(root, sortingOrder);
     UiRect& screen = UiRect::Of(root);
     Backdrop(screen);
-    return Panel(screen, "Panel", WHITE, Shape::DialogPanel)
+    // The panel's own scale belongs to its opening animation.
+    UiRect& fitted = screen.CreateChild("Fitted");
+    fitted.Object().SetLocalScale(std::min(1.0f, screen.Height() / FULL_SIZE_SCREEN_HEIGHT));
+    return Panel(fitted, "Panel", WHITE, Shape::DialogPanel)
         .Center({Theme::DIALOG_WIDTH, TITLE_ROOM + FOOT_ROOM}, PANEL_OFFSET);
 }
 
@@ -44,7 +51,7 @@ void Dialog::Illustration(std::string_view name) {
 }
 
 UiText& Dialog::Message(std::string text, int lines) {
-    return Label(Row(LINE_HEIGHT * float(lines)), "Message", std::move(text));
+    return Label(Row(LINE_HEIGHT * float(lines) + Theme::GAP), "Message", std::move(text));
 }
 
 }  // namespace huevella

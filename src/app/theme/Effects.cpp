@@ -5,6 +5,11 @@
 namespace huevella {
 namespace {
 
+/// Deeper than the paints, to be read on the white outline that parts them from the picture's
+/// lines.
+constexpr Color PRAISE_COLORS[] = {Color::Hex(0xdd2c4a), Color::Hex(0xc75300), Color::Hex(0x0c8557),
+                                   Color::Hex(0x1273cc), Color::Hex(0xd12b86), Theme::PRIMARY};
+
 std::vector<Color> AllPaints() {
     return {Theme::PAINTS.begin(), Theme::PAINTS.end()};
 }
@@ -13,12 +18,8 @@ std::vector<Color> AllPaints() {
 
 std::vector<TextStyle> PraiseLooks() {
     std::vector<TextStyle> looks;
-    for (const Color paint : Theme::PAINTS) {
-        looks.push_back({.size = 1,
-                         .color = paint,
-                         .wrap = false,
-                         .outlineWidth = 0.075f,
-                         .outlineColor = Theme::INK});
+    for (const Color color : PRAISE_COLORS) {
+        looks.push_back({.size = 1.4f, .color = color, .wrap = false, .outlineWidth = 0.15f});
     }
     return looks;
 }
@@ -28,9 +29,9 @@ ParticleSettings LineSparkle() {
                         LoadSprite("effects/confetti_dot")},
             .colors = AllPaints(),
             .burst = 18,
-            .speed = {2.5f, 7},
-            .lifeSeconds = {0.5f, 0.9f},
-            .size = {0.3f, 0.6f},
+            .speed = {3.5f, 9.5f},
+            .lifeSeconds = {0.6f, 1},
+            .size = {0.45f, 0.9f},
             .spinDegreesPerSecond = {-200, 200},
             .gravity = {0, -2},
             .drag = 4,

@@ -19,7 +19,7 @@ constexpr PenDesign DESIGNS[] = {
 
 /// All layers are drawn on the same 640 x 160 sheet, with the point at (10, 80).
 constexpr Vec2 POINT{10.0f / 640, 0.5f};
-constexpr float PEN_SCALE = 0.9f;
+constexpr float PEN_SCALE = 1.05f;
 /// The shadow leaves the point at an angle, as if the pen's far end were raised.
 constexpr float SHADOW_DEGREES = 11;
 
