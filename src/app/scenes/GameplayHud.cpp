@@ -28,6 +28,7 @@ constexpr float BUTTON_ROW_HEIGHT = 192;
 constexpr float DIALOGUE_HEIGHT = 220;
 constexpr float TOP_BAR_HEIGHT = BUTTON_ROW_HEIGHT + DIALOGUE_HEIGHT;
 constexpr float SWATCH_SIZE = 208;
+constexpr float HOLLOW_SIZE = 152;
 constexpr float SWATCH_SPACING = 216;
 
 constexpr float PICTURE_WIDTH_SHARE = 0.87f;
@@ -72,8 +73,9 @@ void BuildButtonRow(Hud& hud, UiRect& row) {
 DialoguePanel& BuildDialogue(UiRect& bar) {
     constexpr float AVATAR_SIZE = 168;
     constexpr float PAINTING_SIZE = 172;
-    UiRect& area = bar.CreateChild("Dialogue");
-    area.Pin(Anchor::BOTTOM, {0, 0}, {Theme::CANVAS_WIDTH - 2 * EDGE, DIALOGUE_HEIGHT});
+    UiRect& place = bar.CreateChild("DialoguePlace");
+    place.Pin(Anchor::BOTTOM, {0, 0}, {Theme::CANVAS_WIDTH - 2 * EDGE, DIALOGUE_HEIGHT});
+    UiRect& area = place.CreateChild("Dialogue");
     area.SetPivot(Anchor::LEFT).Object().SetLocalAngles({0, 0, -8});
     DialoguePanel& dialogue = area.Add<DialoguePanel>();
 
@@ -102,6 +104,19 @@ void BuildTopBar(Hud& hud, UiRect& root) {
     hud.dialoguePanel = BuildDialogue(content);
 }
 
+float SlotX(int slot) {
+    return static_cast<float>(slot - 1) * SWATCH_SPACING;
+}
+
+/// Where the paints will be, so that the tray reads as a palette while it is empty.
+void BuildHollows(UiRect& tray) {
+    for (int slot = 0; slot < PaintController::SWATCH_COUNT; ++slot) {
+        Artwork(tray, "Hollow", "ui/circle", Theme::PAPER_SHADE)
+            .Area()
+            .Center(Vec2(HOLLOW_SIZE), {SlotX(slot), 0});
+    }
+}
+
 void BuildSwatches(Hud& hud, UiRect& tray) {
     UiRect& panel = tray.CreateChild("Swatches");
     panel.Add<CanvasGroup>(0.0f);
@@ -109,14 +124,14 @@ void BuildSwatches(Hud& hud, UiRect& tray) {
     hud.colorSelectPanel = panel.Object();
     for (int slot = 0; slot < PaintController::SWATCH_COUNT; ++slot) {
         const SwatchParts swatch = Swatch(panel, "Swatch" + std::to_string(slot), SWATCH_SIZE);
-        swatch.button.Area().SetAnchoredX(static_cast<float>(slot - 1) * SWATCH_SPACING);
+        swatch.button.Area().SetAnchoredX(SlotX(slot));
         hud.colorSelectImages.push_back(swatch.paint);
     }
 }
 
 void BuildConfirmButton(Hud& hud, UiRect& tray) {
     Button& confirm = IconButton(tray, "Confirm", "check", ButtonTone::Confirm);
-    confirm.Area().Center({380, 188});
+    confirm.Area().Center({3 * SWATCH_SPACING - 16, 200});
     confirm.onClick.Add(hud, &Hud::OnConfirmColorButtonClick);
     confirm.Object().SetActive(false);
     hud.confirmColorFillBtn = confirm;
@@ -130,6 +145,7 @@ void BuildBottomBar(Hud& hud, UiRect& root) {
     UiRect& content = BarContent(bar, Hud::BOTTOM_BAR_HEIGHT);
 
     UiRect& tray = Panel(content, "Tray", Theme::PAPER).Center({3 * SWATCH_SPACING + 32, 244});
+    BuildHollows(tray);
     BuildSwatches(hud, tray);
     BuildConfirmButton(hud, tray);
 
@@ -141,7 +157,7 @@ void BuildBottomBar(Hud& hud, UiRect& root) {
 
     Button& skip = IconButton(content, "Skip", "skip", ButtonTone::Reward);
     skip.Area().Pin(Anchor::RIGHT, {-EDGE, 0}, ICON_BUTTON_SIZE);
-    CornerMark(skip.Area(), "AdMark", "ad", 72, -24);
+    CornerMark(skip.Area(), "AdMark", "ad", 72, -14);
     skip.onClick.Add(hud, &Hud::OnSkipButtonClicked);
 }
 

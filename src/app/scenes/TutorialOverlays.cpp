@@ -44,10 +44,10 @@ UiRect& Lesson(GameplayUIController& hud, std::string name, std::string_view dra
     UiRect& overlay = hud.canvas->Area().CreateChild(std::move(name));
     overlay.Object().SetActive(false);
     UiRect& place =
-        LieOver(overlay, "Lesson", UiRect::Of(hud.dialoguePanel->Object()), Anchor::TOP);
+        LieOver(overlay, "Lesson", UiRect::Of(*hud.dialoguePanel->Object().Parent()), Anchor::TOP);
     UiRect& card = Card(place, "Card");
     Artwork(card, "Drawing", drawing).Area().Pin(Anchor::LEFT, {56, 4}, {288, 192});
-    Label(card, "Caption", std::move(caption), TextLook::Heading, Theme::PRIMARY)
+    Label(card, "Caption", std::move(caption), TextLook::Title, Theme::PRIMARY)
         .Area()
         .Fill({.left = 370, .right = 40, .top = 16, .bottom = 24});
     return overlay;
@@ -56,19 +56,19 @@ UiRect& Lesson(GameplayUIController& hud, std::string name, std::string_view dra
 }  // namespace
 
 TutorialController& BuildTutorialOverlays(GameplayUIController& hud) {
-    UiRect& hold = Lesson(hud, "LineDrawTutorial", "tutorial/hold", "Touch and hold to draw");
+    UiRect& hold = Lesson(hud, "LineDrawTutorial", "tutorial/hold", "Hold to draw");
     Hand(hold, Motion::Hold, FROM_BELOW_DEGREES).SetAnchors({0.74f, 0.37f}, {0.74f, 0.37f});
 
     UiRect& pick = Lesson(hud, "ColorSelectTutorial", "tutorial/pick", "Pick a colour");
 
-    UiRect& paint = Lesson(hud, "ColorFillTutorial", "tutorial/paint", "Rub to paint the shape");
+    UiRect& paint = Lesson(hud, "ColorFillTutorial", "tutorial/paint", "Rub to paint");
     Hand(paint, Motion::Scrub, FROM_BELOW_DEGREES);
 
     UiRect& confirm =
-        Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap the tick to finish");
+        Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap to finish");
     UiRect& overButton =
         LieOver(confirm, "OverConfirm", hud.confirmColorFillBtn->Area(), Anchor::BOTTOM);
-    Hand(overButton, Motion::Tap, FROM_ABOVE_DEGREES).SetAnchoredPosition({110, 20});
+    Hand(overButton, Motion::Tap, FROM_ABOVE_DEGREES).SetAnchoredPosition({150, 20});
 
     TutorialController& tutorial = hud.Object().Add<TutorialController>();
     tutorial.lineDrawTutorial = hold.Object();

@@ -1,0 +1,86 @@
+#include <cstdlib>
+
+#include "data/state/GameData.h"
+#include "driver/Colourist.h"
+#include "driver/JourneyTest.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "gameplay/geometry/PolygonUtilities.h"
+#include "gameplay/hud/GameplayUIController.h"
+#include "gameplay/play/GameplayController.h"
+
+namespace huevella {
+namespace {
+
+/// Set HUEVELLA_SHOTS to a folder to get a screenshot of each phase as well.
+class ColouringScreens : public JourneyTest, public testing::WithParamInterface<const char*> {
+protected:
+    void Shoot(std::string_view phase) {
+        if (const char* shots = std::getenv("HUEVELLA_SHOTS")) {
+            driver->Shot(Path(shots) / fmt::format("{}-{:02}-{}.png", GetParam(), ++count, phase));
+        }
+    }
+
+    void ExpectAClearView(std::string_view phase) {
+        SCOPED_TRACE(phase);
+        Shoot(phase);
+        Rect box = PolygonUtilities::CalculateBoundingBox(GameplayController::Instance->colorAreaList);
+        box = {Colourist::PixelOf(box.min), Colourist::PixelOf(box.max)};
+        EXPECT_GT(std::max(box.Width(), box.Height()), 0.65f * Screen::Size().x);
+        const GameplayUIController& hud = *GameplayUIController::Instance;
+        EXPECT_FALSE(box.Overlaps(hud.topRect->ScreenBox()));
+        EXPECT_FALSE(box.Overlaps(hud.bottomRect->ScreenBox()));
+
+        for (const char* button : {"BackHome", "PenShop", "Settings", "Undo", "Skip"}) {
+            const Rect place = UiRect::Of(*Scenes::FindObject(button)).ScreenBox();
+            EXPECT_GE(place.min.y, GameData::BottomGap()) << button;
+            EXPECT_LE(place.max.y, Screen::SafeArea().max.y) << button;
+            EXPECT_GE(place.Height() * 160 / Screen::Dpi(), 48) << button;
+        }
+    }
+
+    int count = 0;
+};
+
+TEST_P(ColouringScreens, ThePictureIsLargeAndClearOfTheBarsInEveryPhase) {
+    options.game.screen = ParseScreenFormat(GetParam()).value();
+    Colourist player(Launch({"open:13563", "wait:1"}));
+    ExpectAClearView("hold");
+    driver->Press(Screen::Size() / 2.0f);
+    driver->RunSeconds(2);
+    ExpectAClearView("tracing");
+    driver->Release();
+    player.TraceOutline();
+    ExpectAClearView("praise");
+
+    player.TraceOutlines();
+    driver->RunSeconds(2);
+    ExpectAClearView("pick");
+    player.PickRightColor();
+    driver->RunSeconds(0.5);
+    ExpectAClearView("paint");
+    player.CoverArea();
+    driver->RunSeconds(0.3);
+    ExpectAClearView("confirm");
+    player.ConfirmArea();
+    driver->RunSeconds(2);
+    ExpectAClearView("dialogue");
+
+    player.Finish();
+    driver->RunSeconds(4);
+    Shoot("complete");
+
+    Do({"open:15001", "wait:2"});
+    player.PickRightColor();
+    player.CoverArea();
+    Shoot("gallery");
+    player.ConfirmArea();
+    driver->RunSeconds(2);
+    Shoot("gallery");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ColouringScreens,
+                         testing::Values("540x960@220", "1080x2400@420", "1200x1600@200"));
+
+}  // namespace
+}  // namespace huevella
