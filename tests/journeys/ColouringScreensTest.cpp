@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "gameplay/geometry/PolygonUtilities.h"
 #include "gameplay/hud/GameplayUIController.h"
+#include "gameplay/painting/ColorArea.h"
 #include "gameplay/play/GameplayController.h"
 
 namespace huevella {
@@ -24,7 +25,8 @@ protected:
     void ExpectAClearView(std::string_view phase) {
         SCOPED_TRACE(phase);
         Shoot(phase);
-        Rect box = PolygonUtilities::CalculateBoundingBox(GameplayController::Instance->colorAreaList);
+        Rect box =
+            PolygonUtilities::CalculateBoundingBox(GameplayController::Instance->colorAreaList);
         box = {Colourist::PixelOf(box.min), Colourist::PixelOf(box.max)};
         EXPECT_GT(std::max(box.Width(), box.Height()), 0.65f * Screen::Size().x);
         const GameplayUIController& hud = *GameplayUIController::Instance;

@@ -47,6 +47,8 @@ public:
         b2FixtureDef fixture;
         fixture.shape = &shape;
         fixture.friction = 0;
+        // Contacts push back only a body that has mass.
+        fixture.density = 1;
         body.CreateFixture(&fixture);
     }
 

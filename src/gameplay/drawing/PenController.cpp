@@ -127,19 +127,17 @@ void PenController::MoveBackFromDrawPosition(Vec3 position) {
 }
 
 void PenController::MoveOutOfScreen(bool moveToRightScreen) {
-    isMoveOutOfScreen = true;
+    if (isDragging) EndStroke();
     StopTweens(Object());
     MoveTo(Object(), moveToRightScreen ? outOfScreenPosRight : outOfScreenPosLeft, LEAVE_SECONDS);
 }
 
 void PenController::SetColorDrawState(bool value) {
-    if (isDragging) EndStroke();
     isDrawingColor = value;
     if (!value) {
         MoveOutOfScreen(true);
         return;
     }
-    isMoveOutOfScreen = false;
     const ColorArea& area = *Game().paintController->CurrentColorArea();
     MoveToDrawPosition({area.colorAreaConfig->startPosition, 0}, true);
 }
@@ -166,7 +164,6 @@ void PenController::UpdateColorMode() {
     }
     // Asking for the state and not for the release also catches one that came while paused.
     if (isDragging && !Input::IsPointerHeld()) EndStroke();
-    if (isDragging) targetPosition = PointerInWorld() + penOffset;
 }
 
 void PenController::BeginStroke() {
@@ -175,6 +172,7 @@ void PenController::BeginStroke() {
     AllowUndo(false);
     Game().paintController->NotifyPress();
     penOffset = Vec2(PenPosition()) - PointerInWorld();
+    targetPosition = PenPosition();
 }
 
 void PenController::EndStroke() {
@@ -189,7 +187,10 @@ Vec2 PenController::PointerInWorld() const {
 }
 
 void PenController::OnPhysicsStep() {
-    if (!isDragging || isMoveOutOfScreen) return;
+    if (!isDragging) return;
+    // The physics steps come before the frame's updates, so reading the pointer here saves a frame.
+    // While it is up, it may be anywhere.
+    if (Input::IsPointerHeld()) targetPosition = PointerInWorld() + penOffset;
     const Vec2 gap = targetPosition - penTipRigidbody->Position();
     penTipRigidbody->SetVelocity(gap * penMoveSpeed * Clock::PHYSICS_STEP_SECONDS);
 }

@@ -103,7 +103,6 @@ private:
 
     bool isDrawingColor = false;
     bool isDragging = false;
-    bool isMoveOutOfScreen = false;
     /// From the finger to the tip, as it was when the finger came down.
     Vec2 penOffset{};
     Vec2 targetPosition{};

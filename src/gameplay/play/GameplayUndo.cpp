@@ -31,7 +31,6 @@ void GameplayController::UndoLine(int index) {
 void GameplayController::UndoColor(int index) {
     paintController->ResetMesh();
     colorAreaList.at(index)->HideColorArea();
-    if (GameData::isGallery) picture->SetCurrentPaintIndex(picture->CurrentPaintIndex() - 1);
 }
 
 void GameplayController::SetupCurrentStep() {
@@ -43,7 +42,7 @@ void GameplayController::SetupCurrentStep() {
         currentLinePathIndex = currentStep.index;
         SetupLine(currentStep.index);
     }
-    if (GameData::isGallery) picture->SetCurrentPaintIndex(picture->CurrentPaintIndex() + 1);
+    if (GameData::isGallery) picture->SetCurrentPaintIndex(currentColorAreaIndex);
 }
 
 void GameplayController::ReturnToOutlines() {

@@ -71,7 +71,7 @@ TEST_F(Tracing, StopsBehindAPopupEvenAcrossAnUndo) {
     EXPECT_EQ(TracedPoints(), 0u);
 
     driver->Release();
-    Do({"back", "wait:1"});
+    Do({"tap:Close", "wait:1"});
     Player().TraceOutline();
 }
 
