@@ -14,7 +14,9 @@ using namespace PictureMetrics;
 constexpr float SMALLEST_BRUSH = 5;
 constexpr float LARGEST_BRUSH = 12;
 /// So many brush widths cross an area of the picture's average size.
-constexpr float STROKES_PER_AREA = 3.3f;
+constexpr float STROKES_PER_AREA = 5.5f;
+/// A picture without outlines is all painting, and would be over too soon.
+constexpr float STROKES_PER_GALLERY_AREA = 8;
 /// The tip's radius, with enough to spare that it slips through without sticking.
 constexpr float TIP_CLEARANCE = PEN_TIP_RADIUS + CellMask::CELL_SIZE;
 /// Half of what the game allows, since nobody paints every last corner.
@@ -36,10 +38,11 @@ std::vector<Footprint> FootprintsOf(std::span<const AreaDescription> areas) {
     return footprints;
 }
 
-float BrushSizeFor(std::span<const Footprint> footprints) {
+float BrushSizeFor(std::span<const Footprint> footprints, bool isGallery) {
     float total = 0;
     for (const Footprint& footprint : footprints) total += footprint.visible.Area();
-    const float width = std::sqrt(total / footprints.size()) / STROKES_PER_AREA;
+    const float width = std::sqrt(total / footprints.size()) /
+                        (isGallery ? STROKES_PER_GALLERY_AREA : STROKES_PER_AREA);
     return std::clamp(std::round(width / BRUSH_WIDTH), SMALLEST_BRUSH, LARGEST_BRUSH);
 }
 
@@ -60,7 +63,8 @@ Vec2 PlanStart(std::span<const Vec2> boundary, const Footprint& footprint, float
     if (roomForTip.Area() == 0) throw Refusal("the area is too small for the pen tip to enter");
 
     const CellMask inView = footprint.visible.Without(walls);
-    if (inView.Shrunk(TIP_CLEARANCE).Area() == 0) throw Refusal("the area is hidden by those in front of it");
+    if (inView.Shrunk(TIP_CLEARANCE).Area() == 0)
+        throw Refusal("the area is hidden by those in front of it");
 
     const Vec2 start = inView.DeepestPoint();
     const CellMask painted = roomForTip.ConnectedTo(start).Grown(brushRadius);
@@ -76,13 +80,15 @@ Vec2 PlanStart(std::span<const Vec2> boundary, const Footprint& footprint, float
 
 void PlanPainting(LevelDescription& level, std::span<const std::string> places) {
     const std::vector<Footprint> footprints = FootprintsOf(level.areas);
-    level.brushSizeMultiplier = BrushSizeFor(footprints);
+    const bool isGallery = level.outlines.empty();
+    level.brushSizeMultiplier = BrushSizeFor(footprints, isGallery);
     const float brushRadius = BRUSH_WIDTH * level.brushSizeMultiplier / 2;
 
     for (std::size_t i = 0; i < level.areas.size(); ++i) {
         ColorAreaSettings& area = level.areas[i].settings;
-        area.startPosition = Within(places[i], [&] { return PlanStart(area.boundaryPoints, footprints[i], brushRadius); });
-        area.areaPointMultiplier = PointMultiplierFor(footprints[i], level.outlines.empty());
+        area.startPosition = Within(
+            places[i], [&] { return PlanStart(area.boundaryPoints, footprints[i], brushRadius); });
+        area.areaPointMultiplier = PointMultiplierFor(footprints[i], isGallery);
     }
 }
 

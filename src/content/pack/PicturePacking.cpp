@@ -17,6 +17,8 @@ namespace {
 /// The game drops trace points this close together, and a line needs two.
 constexpr float SHORTEST_OUTLINE = PictureMetrics::LINE_THICKNESS;
 constexpr int LENGTH_SAMPLES_PER_SEGMENT = 16;
+/// About three units a second: slow enough to watch the line grow.
+constexpr float TRACE_SPEED = 1;
 
 std::string NameOf(const Shape& shape, std::string_view kind, std::size_t index) {
     return shape.name.empty() ? fmt::format("{} {}", kind, index) : shape.name;
@@ -47,13 +49,18 @@ private:
         for (Curve curve : shape.subpaths) {
             const std::size_t index = level.areas.size();
             const int order = PictureMetrics::FIRST_AREA_ORDER + int(index);
-            if (order > PictureMetrics::LAST_AREA_ORDER) throw Refusal("the picture has too many areas");
+            if (order > PictureMetrics::LAST_AREA_ORDER)
+                throw Refusal("the picture has too many areas");
 
             curve.closed = true;
             const auto [decoy1, decoy2] = PickDecoys(color, unsigned(index + curve.points.size()));
-            level.areas.push_back({NameOf(shape, "Area", index), curve,
-                                   {.boundaryPoints = BoundaryOf(curve), .rightColor = color,
-                                    .otherColor1 = decoy1, .otherColor2 = decoy2, .sortingOrder = order}});
+            level.areas.push_back({NameOf(shape, "Area", index),
+                                   curve,
+                                   {.boundaryPoints = BoundaryOf(curve),
+                                    .rightColor = color,
+                                    .otherColor1 = decoy1,
+                                    .otherColor2 = decoy2,
+                                    .sortingOrder = order}});
             areaShapes.push_back(&shape);
         }
     }
@@ -65,8 +72,11 @@ private:
                 throw Refusal("the outline is too short to trace");
             }
             for (const Curve& stretch : VisibleStretches(curve, covers)) {
-                level.outlines.push_back({NameOf(shape, "Outline", level.outlines.size()), stretch,
-                                          {.isLoop = stretch.closed, .sortingOrder = PictureMetrics::OUTLINE_ORDER}});
+                level.outlines.push_back({NameOf(shape, "Outline", level.outlines.size()),
+                                          stretch,
+                                          {.isLoop = stretch.closed,
+                                           .sortingOrder = PictureMetrics::OUTLINE_ORDER,
+                                           .drawSpeedMultiplier = TRACE_SPEED}});
             }
         }
     }
@@ -76,7 +86,8 @@ private:
         for (std::size_t i = 0; i < areaShapes.size(); ++i) {
             // The shapes lie in one array, back to front.
             if (areaShapes[i] <= &shape) continue;
-            covers.push_back({level.areas[i].settings.boundaryPoints, areaShapes[i]->style.stroke.has_value()});
+            covers.push_back(
+                {level.areas[i].settings.boundaryPoints, areaShapes[i]->style.stroke.has_value()});
         }
         return covers;
     }
@@ -89,7 +100,8 @@ private:
 
 PackedPicture PackPicture(std::string_view svg, std::string description) {
     Drawing drawing = Drawing::FromSvg(svg);
-    if (std::ranges::none_of(drawing.shapes, [](const Shape& shape) { return shape.style.fill.has_value(); })) {
+    if (std::ranges::none_of(drawing.shapes,
+                             [](const Shape& shape) { return shape.style.fill.has_value(); })) {
         throw Refusal("the picture has no area to paint");
     }
     drawing.FitToWorld();
