@@ -62,7 +62,7 @@ void AdmobAdsMediation::Keep(Slot& slot, const std::shared_ptr<FullScreenAd>& ad
     kept.OnAdFullScreenContentFailed.Add(*this, [&, this] { EndShow(slot, kept, slot.displayFailed); });
     kept.OnAdImpressionRecorded.Add(*this, slot.impression);
     kept.OnAdPaid.Add(*this, [&slot](const AdValue& adValue) {
-        FirebaseAdsRevenueLogger::LogAdmobRevenue(adValue, slot.revenueName, slot.placement.Get());
+        LogAdImpressionWithPlacement(adValue, slot.revenueName, slot.placement.Get());
     });
     // Last, because the main thread may show it from here on.
     slot.ad.Set(ad);
@@ -87,6 +87,10 @@ void AdmobAdsMediation::EndShow(Slot& slot, FullScreenAd& ad, Notice outcome) {
 
 void AdmobAdsMediation::Discard(Slot& slot) {
     if (const auto ad = slot.ad.Set(nullptr)) ad->Destroy();
+}
+
+void AdmobAdsMediation::LogAdImpressionWithPlacement(const AdValue& adValue, const std::string& adFormat, const std::string& placement) {
+    FirebaseAdsRevenueLogger::LogAdmobRevenue(adValue, adFormat, placement);
 }
 
 void AdmobAdsMediation::AnnounceNoInterstitial() {

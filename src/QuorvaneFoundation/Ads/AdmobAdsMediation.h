@@ -82,6 +82,7 @@ private:
     void AsyncRefreshBanner(std::int64_t waitSeconds);
     void RefreshBanner();
     void LoadMrec(BannerPosition position);
+    static void LogAdImpressionWithPlacement(const platform::AdValue& adValue, const std::string& adFormat, const std::string& placement);
     void LogBannerRevenue(const platform::AdValue& adValue);
 
     PendingLoads pendingActions;

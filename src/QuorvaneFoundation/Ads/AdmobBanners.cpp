@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "QuorvaneFoundation/Ads/AdmobAdsMediation.h"
-#include "QuorvaneFoundation/Ads/FirebaseAdsRevenueLogger.h"
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
 #include "QuorvaneFoundation/Util/UnixTime.h"
@@ -163,7 +162,7 @@ void AdmobAdsMediation::HideMrec() {
 }
 
 void AdmobAdsMediation::LogBannerRevenue(const AdValue& adValue) {
-    FirebaseAdsRevenueLogger::LogAdmobRevenue(adValue, "banner", _currentBannerPlacement);
+    LogAdImpressionWithPlacement(adValue, "banner", _currentBannerPlacement);
 }
 
 }  // namespace QuorvaneFoundation

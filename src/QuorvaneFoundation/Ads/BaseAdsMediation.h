@@ -59,28 +59,33 @@ protected:
 
     BaseAdsMediation() = default;
 
-    void InvokeOnInterstitialLoaded(const std::string& network) { OnInterstitialLoaded.Raise(network); }
-    void InvokeOnRewardedLoaded(const std::string& network) { OnRewardedLoaded.Raise(network); }
-    void InvokeOnInterstitialLoadFailed() { OnInterstitialLoadFailed.Raise(); }
-    void InvokeOnInterstitialClosed() { OnInterstitialClosed.Raise(); }
-    void InvokeOnInterstitialDisplayFailed() { OnInterstitialDisplayFailed.Raise(); }
-    void InvokeOnRewardedLoadFailed() { OnRewardedLoadFailed.Raise(); }
-    void InvokeOnRewardedClosed() { OnRewardedClosed.Raise(); }
-    void InvokeOnRewardedDisplayFailed() { OnRewardedDisplayFailed.Raise(); }
-    void InvokeOnRewardedSuccess() { OnRewardedSuccess.Raise(); }
-    void InvokeOnRewardedInterstitialLoaded() { OnRewardedInterstitialLoaded.Raise(); }
-    void InvokeOnRewardedInterstitialLoadFailed() { OnRewardedInterstitialLoadFailed.Raise(); }
-    void InvokeOnRewardedInterstitialClosed() { OnRewardedInterstitialClosed.Raise(); }
-    void InvokeOnRewardedInterstitialDisplayFailed() { OnRewardedInterstitialDisplayFailed.Raise(); }
-    void InvokeOnRewardedInterstitialSuccess() { OnRewardedInterstitialSuccess.Raise(); }
-    void InvokeOnBannerLoaded() { OnBannerLoaded.Raise(); }
-    void InvokeOnBannerLoadFailed() { OnBannerLoadFailed.Raise(); }
-    void InvokeOnMrecLoaded() { OnMrecLoaded.Raise(); }
-    void InvokeOnMrecLoadFailed() { OnMrecLoadFailed.Raise(); }
-    void InvokeOnAoaLoaded() { OnAoaLoaded.Raise(); }
-    void InvokeOnAoaLoadFailed() { OnAoaLoadFailed.Raise(); }
-    void InvokeOnAoaClosed() { OnAoaClosed.Raise(); }
-    void InvokeOnAoaDisplayFailed() { OnAoaDisplayFailed.Raise(); }
+    template <class... Args>
+    static void InvokeEvent(const Event<Args...>& event, std::type_identity_t<Args>... args) {
+        event.Raise(args...);
+    }
+
+    void InvokeOnInterstitialLoaded(const std::string& network) { InvokeEvent(OnInterstitialLoaded, network); }
+    void InvokeOnRewardedLoaded(const std::string& network) { InvokeEvent(OnRewardedLoaded, network); }
+    void InvokeOnInterstitialLoadFailed() { InvokeEvent(OnInterstitialLoadFailed); }
+    void InvokeOnInterstitialClosed() { InvokeEvent(OnInterstitialClosed); }
+    void InvokeOnInterstitialDisplayFailed() { InvokeEvent(OnInterstitialDisplayFailed); }
+    void InvokeOnRewardedLoadFailed() { InvokeEvent(OnRewardedLoadFailed); }
+    void InvokeOnRewardedClosed() { InvokeEvent(OnRewardedClosed); }
+    void InvokeOnRewardedDisplayFailed() { InvokeEvent(OnRewardedDisplayFailed); }
+    void InvokeOnRewardedSuccess() { InvokeEvent(OnRewardedSuccess); }
+    void InvokeOnRewardedInterstitialLoaded() { InvokeEvent(OnRewardedInterstitialLoaded); }
+    void InvokeOnRewardedInterstitialLoadFailed() { InvokeEvent(OnRewardedInterstitialLoadFailed); }
+    void InvokeOnRewardedInterstitialClosed() { InvokeEvent(OnRewardedInterstitialClosed); }
+    void InvokeOnRewardedInterstitialDisplayFailed() { InvokeEvent(OnRewardedInterstitialDisplayFailed); }
+    void InvokeOnRewardedInterstitialSuccess() { InvokeEvent(OnRewardedInterstitialSuccess); }
+    void InvokeOnBannerLoaded() { InvokeEvent(OnBannerLoaded); }
+    void InvokeOnBannerLoadFailed() { InvokeEvent(OnBannerLoadFailed); }
+    void InvokeOnMrecLoaded() { InvokeEvent(OnMrecLoaded); }
+    void InvokeOnMrecLoadFailed() { InvokeEvent(OnMrecLoadFailed); }
+    void InvokeOnAoaLoaded() { InvokeEvent(OnAoaLoaded); }
+    void InvokeOnAoaLoadFailed() { InvokeEvent(OnAoaLoadFailed); }
+    void InvokeOnAoaClosed() { InvokeEvent(OnAoaClosed); }
+    void InvokeOnAoaDisplayFailed() { InvokeEvent(OnAoaDisplayFailed); }
 
     void LogBannerShowSuccessEvent();
     void LogCollapsibleBannerShowSuccessEvent();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/firebase/AnalyticsParameter.h"
 
@@ -19,6 +20,11 @@ public:
     static constexpr const char* ADS_PAID = "ad_impression";
     static constexpr const char* INTERSTITIAL_ADS_PAID = "interstitial_ads_paid";
     static constexpr const char* REWARDED_ADS_PAID = "rewarded_ads_paid";
+
+    /// Slots for an app's own revenue hooks. The SDK itself calls none of them.
+    static inline Callback<const std::string&, float> OnInterstitialRevenueLogCallback,
+        OnRewardedRevenueLogCallback, OnUserPropertyLogCallback;
+    static inline Callback<float> OnBannerRevenueLogCallback;
 
     /// A native ad is reported without a placement.
     static void LogAdmobRevenue(const platform::AdValue& adValue, const std::string& adFormat, const std::optional<std::string>& placement);

@@ -33,6 +33,7 @@ void CreatePictureTaps() {
 void CreateAdBanner() {
     auto& banner = SceneObject::Create("AdBanner").Add<ShowHideBannerController>();
     banner._showOnEnabled = true;
+    banner._showCollapsible = true;
     banner._position = QuorvaneFoundation::BannerPosition::Bottom;
 }
 

@@ -1,6 +1,5 @@
 #include "QuorvaneFoundation/AdsTest.h"
 #include "QuorvaneFoundation/Analytics/BuiltinAnalytics.h"
-#include "QuorvaneFoundation/Common/QVNMainThreadDispatcher.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
 
 namespace QuorvaneFoundation {
