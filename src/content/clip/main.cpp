@@ -17,7 +17,7 @@ constexpr int BOUNCES_IN_CLIP = 2;
 constexpr const char* MEADOW = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 200">
   <rect width="300" height="200" fill="#bfe4ff"/>
   <circle cx="264" cy="32" r="20" fill="#fff1a8"/>
-  <path d="M96 40h52M112 30h20" stroke="#fff" stroke-width="18" stroke-linecap="round"/>
+  <path d="M{} 40h52m-36-10h20" stroke="#fff" stroke-width="18" stroke-linecap="round"/>
   <path d="M0 150q70-34 150-10t150-8v68H0z" fill="#a9ecc8"/>
   <rect y="166" width="300" height="34" fill="#6fd9a6"/>
   {}</svg>)svg";
@@ -45,7 +45,8 @@ SvgRaster DrawFrame(int number) {
     const std::string buddies = Buddy(66, "#ff6b6b", bounces) +
                                 Buddy(150, "#ffd23f", bounces + 0.33) +
                                 Buddy(234, "#a58bff", bounces + 0.67);
-    return SvgRaster::FromText(fmt::format(MEADOW, buddies), FORMAT.width, FORMAT.height);
+    const double cloudX = 96 + 12 * std::cos(2 * std::numbers::pi * number / FORMAT.frameCount);
+    return SvgRaster::FromText(fmt::format(MEADOW, cloudX, buddies), FORMAT.width, FORMAT.height);
 }
 
 }  // namespace

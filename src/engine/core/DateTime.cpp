@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 
@@ -20,7 +21,9 @@ std::function<DateTime()> wallClock;
 seconds ZoneOffsetAt(DateTime utc) {
     const std::time_t unixTime = floor<seconds>(utc.SinceYearOne() - UNIX_EPOCH).count();
     std::tm local{};
-    tzset();
+    // Without TZ, tzset looks at the system's zone file on every call, and a file of stamps makes
+    // thousands of them. `Now` keeps up with that zone instead.
+    if (std::getenv("TZ")) tzset();
     return seconds(localtime_r(&unixTime, &local) ? local.tm_gmtoff : 0);
 }
 
@@ -101,6 +104,7 @@ DateTime DateTime::Date() const {
 }
 
 DateTime DateTime::Now() {
+    tzset();
     return UtcNow().ToLocal();
 }
 
