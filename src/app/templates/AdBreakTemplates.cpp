@@ -10,11 +10,11 @@ namespace {
 /// Over every popup and the loading overlay.
 constexpr int SORTING_ORDER = 2000;
 
-/// Dims the screen, so that nothing can be tapped, and returns a card in its middle.
+/// Covers the screen, so that nothing can be tapped, and returns a card in its middle.
 UiRect& Notice(SceneObject& root, Vec2 size) {
     root.name = "AdBreak";
     UiRect& screen = Canvas::AddTo(root, SORTING_ORDER).Area();
-    Backdrop(screen);
+    Backdrop(screen, Theme::LILAC);
     return Card(screen, "Notice").Center(size);
 }
 
@@ -25,13 +25,17 @@ void Words(UiRect& area) {
 
 void Portrait(SceneObject& root) {
     UiRect& card = Notice(root, {720, 680});
-    Artwork(card, "Picture", "illustrations/ad_break").Area().Pin(Anchor::TOP, {0, -50}, {480, 360});
+    Artwork(card, "Picture", "illustrations/ad_break")
+        .Area()
+        .Pin(Anchor::TOP, {0, -50}, {480, 360});
     Words(card.CreateChild("Words").AlongBottom(170, 70, Theme::MARGIN));
 }
 
 void Landscape(SceneObject& root) {
     UiRect& card = Notice(root, {880, 340});
-    Artwork(card, "Picture", "illustrations/ad_break").Area().Pin(Anchor::LEFT, {40, 0}, {320, 240});
+    Artwork(card, "Picture", "illustrations/ad_break")
+        .Area()
+        .Pin(Anchor::LEFT, {40, 0}, {320, 240});
     Words(card.CreateChild("Words").Pin(Anchor::RIGHT, {-40, 0}, {460, 170}));
 }
 

@@ -11,8 +11,6 @@
 namespace huevella::platform {
 namespace {
 
-constexpr double FETCH_SECONDS = 0.1;
-
 RemoteValue ToRemoteValue(const nlohmann::json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -47,8 +45,8 @@ public:
     }
 
     void Fetch(std::chrono::seconds cacheExpiration, Callback<FetchResult> done) override {
-        Notices::SendAfter(FETCH_SECONDS,
-                           [this, cacheExpiration, done] { done(Refresh(cacheExpiration)); });
+        // Without delay: the start-up reads remote values as soon as the local catalogue is in.
+        Notices::Send([this, cacheExpiration, done] { done(Refresh(cacheExpiration)); });
     }
 
     void Activate(Callback<> done) override {
