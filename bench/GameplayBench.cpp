@@ -1,4 +1,5 @@
 #include <chrono>
+#include <numeric>
 
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/LevelObject.h"
@@ -77,7 +78,8 @@ void OpenLargeLevel(benchmark::State& state) {
 
     for (auto _ : state) {
         driver.Do("home");
-        driver.RunSeconds(1);
+        driver.RunFrames(2);
+        driver.report = {};
         const auto start = std::chrono::steady_clock::now();
         GameData::CurrentLevelController = OpenLevel(bundle);
         Scenes::Load("Gameplay");
@@ -88,6 +90,8 @@ void OpenLargeLevel(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    const std::vector<double>& updatesMs = driver.report.updateMs;
+    state.counters["updates_ms"] = std::accumulate(updatesMs.begin(), updatesMs.end(), 0.0);
 }
 
 BENCHMARK(WhilePainting)->Iterations(1)->Unit(benchmark::kMillisecond);

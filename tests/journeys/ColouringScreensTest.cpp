@@ -49,7 +49,7 @@ TEST_P(ColouringScreens, ThePictureIsLargeAndClearOfTheBarsInEveryPhase) {
     Colourist player(Launch({"open:13563", "wait:1"}));
     ExpectAClearView("hold");
     driver->Press(Screen::Size() / 2.0f);
-    driver->RunSeconds(2);
+    driver->RunSeconds(1.1);
     ExpectAClearView("tracing");
     driver->Release();
     player.TraceOutline();

@@ -169,7 +169,7 @@ void BuildGameplayScene() {
     GameplayUIController& hud = BuildGameplayHud(camera);
     touch.undoBtn = hud.undoBtn;
     touch.confirmColorBtn = hud.confirmColorFillBtn;
-    TutorialController& tutorial = BuildTutorialOverlays(hud);
+    TutorialController& tutorial = BuildTutorialOverlays(hud, pen);
     MediaSharing& sharing = BuildCompletionScreen(hud);
     PaintController& painting = BuildPainting(camera, hud);
 

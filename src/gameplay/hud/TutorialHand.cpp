@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 
@@ -19,7 +20,7 @@ constexpr float HOLD_SECONDS = 2.2f;
 constexpr float LIFTED_SCALE = 1.14f;
 constexpr Vec3 LIFTED_OFFSET{0, -36, 0};
 
-constexpr Vec2 SCRUB_REACH{130, 90};
+constexpr Vec2 SCRUB_REACH{80, 50};
 constexpr float SCRUB_SWEEPS = 3;
 
 /// From the top to the bottom of a zigzag as `progress` goes from 0 to 1.
@@ -40,6 +41,8 @@ void TutorialHand::OnUpdate() {
 }
 
 void TutorialHand::Pose() {
+    if (aim) Object().SetPosition(Object().FindAbove<Canvas>()->ScreenToWorld(aim()));
+
     const float downSeconds = motion == Motion::Tap ? TAP_SECONDS : HOLD_SECONDS;
     const float liftAt = PRESS_SECONDS + downSeconds;
     const float now = std::fmod(seconds, liftAt + PRESS_SECONDS + REST_SECONDS);
@@ -54,7 +57,7 @@ void TutorialHand::Pose() {
 
     touchMark->Area().SetAnchoredPosition(point);
     touchMark->color.a = down;
-    touchMark->Object().SetLocalScale(motion == Motion::Hold ? 0.8f + 0.7f * progress : down);
+    touchMark->Object().SetLocalScale(motion == Motion::Hold ? 0.8f + 0.7f * progress : 0.6f * down);
 }
 
 }  // namespace huevella

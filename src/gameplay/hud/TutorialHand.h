@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace huevella {
@@ -18,6 +21,8 @@ public:
     Handle<UiRect> hand;
     /// Shows under the fingertip while that is down.
     Handle<UiImage> touchMark;
+    /// When set, its object keeps to the screen pixel that this gives.
+    std::function<Vec2()> aim;
 
 protected:
     void OnEnable() override;

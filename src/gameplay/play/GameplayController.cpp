@@ -139,6 +139,8 @@ void GameplayController::BuildColorAreas() {
         ColorArea& area = Spawn(recipe).Get<ColorArea>();
         area.Object().name = config->Object().name;
         area.Setup(*config);
+        // Drawing it under the loading overlay would only make the wait longer.
+        area.Object().SetActive(false);
         colorAreaList.push_back(area);
         config->Object().SetActive(false);
     }
@@ -146,6 +148,7 @@ void GameplayController::BuildColorAreas() {
 
 void GameplayController::BeginPlay() {
     phase = Phase::Playing;
+    for (const auto& area : colorAreaList) area->Object().SetActive(true);
     penController->Initialize();
     if (GameData::isGallery) {
         penController->SwitchMode(PenMode::Color);
