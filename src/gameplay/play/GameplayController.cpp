@@ -102,6 +102,10 @@ Routine GameplayController::LoadLevel() {
     BeginPlay();
     LogPicStart();
     HideLoadingOverlay();
+
+    // The first outline takes a frame to set up, and the areas appear together with it.
+    if (!GameData::isGallery) co_await NextFrame();
+    for (const auto& area : colorAreaList) area->Object().SetActive(true);
 }
 
 void GameplayController::TakeLevel() {
@@ -148,7 +152,6 @@ void GameplayController::BuildColorAreas() {
 
 void GameplayController::BeginPlay() {
     phase = Phase::Playing;
-    for (const auto& area : colorAreaList) area->Object().SetActive(true);
     penController->Initialize();
     if (GameData::isGallery) {
         penController->SwitchMode(PenMode::Color);
