@@ -72,8 +72,7 @@ TutorialController& BuildTutorialOverlays(GameplayUIController& hud, const PenCo
         return hud.mainCamera->WorldToScreen(pen.PenPosition());
     };
 
-    UiRect& confirm =
-        Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap to finish");
+    UiRect& confirm = Lesson(hud, "ColorCompleteTutorial", "tutorial/confirm", "Tap to finish");
     Hand(confirm, Motion::Tap, FROM_ABOVE_DEGREES).aim = [&hud] {
         const Rect button = hud.confirmColorFillBtn->Area().ScreenBox();
         return button.min + button.Size() * BESIDE_THE_TICK;

@@ -57,7 +57,8 @@ void TutorialHand::Pose() {
 
     touchMark->Area().SetAnchoredPosition(point);
     touchMark->color.a = down;
-    touchMark->Object().SetLocalScale(motion == Motion::Hold ? 0.8f + 0.7f * progress : 0.6f * down);
+    touchMark->Object().SetLocalScale(motion == Motion::Hold ? 0.8f + 0.7f * progress
+                                                             : 0.6f * down);
 }
 
 }  // namespace huevella
