@@ -23,7 +23,7 @@ constexpr const char* WAYS_HOME[] = {"Yes",       "Close",        "NoThanks",
 /// Long enough for a click's sound, which its action waits for.
 constexpr double AFTER_TAP_SECONDS = 0.4;
 
-constexpr int FLING_FRAMES = 5;
+constexpr int FLING_FRAMES = 3;
 constexpr double COAST_SECONDS = 0.5;
 constexpr int CAREFUL_DRAG_FRAMES = 6;
 constexpr int STANDSTILL_FRAMES = 12;

@@ -27,7 +27,7 @@ protected:
         sound->audioMixer = object.Add<AudioMixer>();
         sound->sfxSource_1 = object.Add<AudioSource>();
         sound->musicSource = object.Add<AudioSource>();
-        sound->musicSoundClips = {{MUSIC_1, ClipOfLength(20)}};
+        sound->musicSoundClips = {{MUSIC_1, "music_1"}};
         sound->sfxSoundClips = {{SFX_BUTTON_1, ClipOfLength(0.05f)},
                                 {SFX_NEW_PEN, ClipOfLength(1)}};
         RunFrames();

@@ -42,10 +42,10 @@ void CreateSound() {
     sound.musicSource = AddSource(*sound.audioMixer, SoundManager::MUSIC_PARAMETER);
     sound.musicSource->loop = true;
     sound.musicSoundClips = {
-        {MUSIC_1, LoadAudioClip("music_1")},
-        {MUSIC_2, LoadAudioClip("music_2")},
-        {MUSIC_3, LoadAudioClip("music_3")},
-        {MUSIC_4, LoadAudioClip("music_4")},
+        {MUSIC_1, "music_1"},
+        {MUSIC_2, "music_2"},
+        {MUSIC_3, "music_3"},
+        {MUSIC_4, "music_4"},
     };
     sound.sfxSoundClips = {
         {SFX_BUTTON_1, LoadAudioClip("sfx_button_1")},

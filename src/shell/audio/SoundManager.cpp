@@ -15,11 +15,6 @@ constexpr float PAUSE_AFTER_EFFECT_SECONDS = 0.1f;
 constexpr float LEAST_CALLBACK_SECONDS = 0.2f;
 constexpr float DOUBLE_HAPTIC_SECONDS = 0.12f;
 
-std::shared_ptr<const AudioClip> ClipOf(const SoundManager::ClipTable& table, SoundName name) {
-    const auto entry = table.find(name);
-    return entry == table.end() ? nullptr : entry->second;
-}
-
 void PlayHaptic(Haptic haptic) {
     if (GameData::Vibration()) platform::Haptics::Play(haptic);
 }
@@ -37,9 +32,9 @@ void SoundManager::OnStart() {
 }
 
 bool SoundManager::StartEffect(SoundName name) {
-    auto clip = ClipOf(sfxSoundClips, name);
-    if (!clip) return false;
-    sfxSource_1->SetClip(std::move(clip));
+    const auto clip = sfxSoundClips.find(name);
+    if (clip == sfxSoundClips.end() || !clip->second) return false;
+    sfxSource_1->SetClip(clip->second);
     sfxSource_1->Play();
     return true;
 }
@@ -65,9 +60,9 @@ void SoundManager::ToggleSFX(bool on) {
 }
 
 void SoundManager::PlayMusic(SoundName name, float /*volumeFix*/) {
-    auto clip = ClipOf(musicSoundClips, name);
-    if (!clip) return;
-    musicSource->SetClip(std::move(clip));
+    const auto asset = musicSoundClips.find(name);
+    if (asset == musicSoundClips.end()) return;
+    musicSource->SetClip(LoadAudioClip(asset->second));
     musicSource->Play();
 }
 

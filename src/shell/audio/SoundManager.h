@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
@@ -16,8 +17,6 @@ class AudioSource;
 /// Music, sound effects and haptics, each obeying its switch in the settings.
 class SoundManager : public Component {
 public:
-    using ClipTable = std::map<SoundName, std::shared_ptr<const AudioClip>>;
-
     /// The newest one.
     static inline Handle<SoundManager> Instance;
 
@@ -34,8 +33,10 @@ public:
     /// Plays every effect, so a new one cuts the last.
     Handle<AudioSource> sfxSource_1;
     Handle<AudioSource> musicSource;
-    ClipTable musicSoundClips;
-    ClipTable sfxSoundClips;
+    /// The pieces are large, so they are listed by their assets and only the one that plays is
+    /// read.
+    std::map<SoundName, std::string> musicSoundClips;
+    std::map<SoundName, std::shared_ptr<const AudioClip>> sfxSoundClips;
 
     /// Plays an effect. The button sound also vibrates.
     void PlaySFX(SoundName name);
