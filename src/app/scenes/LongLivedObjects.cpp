@@ -34,6 +34,29 @@ AudioSource& AddSource(AudioMixer& mixer, const char* parameter) {
     return source;
 }
 
+void CreateLoadingOverlay() {
+    auto& overlay = AddLongLived<LoadingCanvas>("LoadingCanvas");
+    Canvas& canvas = Canvas::AddTo(overlay.Object(), OVERLAY_SORTING_ORDER);
+
+    UiRect& panel = canvas.Area().CreateChild("LoadingPanel");
+    Backdrop(panel);
+    UiRect& card = Card(panel, "Card").Center({560, 440});
+    Spinner(card, "Spinner", 170).SetAnchoredY(60);
+    Label(card, "Message", "One moment…", TextLook::Heading).Area().AlongBottom(90, 56, 30);
+    panel.Object().SetActive(false);
+    overlay.loadingPanel = panel.Object();
+}
+
+/// An update takes over the screen, so it is offered only at Home.
+void CreateUpdateCheck() {
+    auto& update = AddLongLived<InAppUpdateController>("InAppUpdate");
+    Scenes::OnLoaded().Add(update, [&update](const std::string& scene) {
+        if (scene == StringConstants::SCENE_NAME_HOME && !update.Loading()) update.StartUpdate();
+    });
+}
+
+}  // namespace
+
 void CreateSound() {
     using enum SoundName;
     auto& sound = AddLongLived<SoundManager>("SoundManager");
@@ -59,29 +82,6 @@ void CreateSound() {
         {SFX_POPUP_SHOW, LoadAudioClip("sfx_popup_show")},
     };
 }
-
-void CreateLoadingOverlay() {
-    auto& overlay = AddLongLived<LoadingCanvas>("LoadingCanvas");
-    Canvas& canvas = Canvas::AddTo(overlay.Object(), OVERLAY_SORTING_ORDER);
-
-    UiRect& panel = canvas.Area().CreateChild("LoadingPanel");
-    Backdrop(panel);
-    UiRect& card = Card(panel, "Card").Center({560, 440});
-    Spinner(card, "Spinner", 170).SetAnchoredY(60);
-    Label(card, "Message", "One moment…", TextLook::Heading).Area().AlongBottom(90, 56, 30);
-    panel.Object().SetActive(false);
-    overlay.loadingPanel = panel.Object();
-}
-
-/// An update takes over the screen, so it is offered only at Home.
-void CreateUpdateCheck() {
-    auto& update = AddLongLived<InAppUpdateController>("InAppUpdate");
-    Scenes::OnLoaded().Add(update, [&update](const std::string& scene) {
-        if (scene == StringConstants::SCENE_NAME_HOME && !update.Loading()) update.StartUpdate();
-    });
-}
-
-}  // namespace
 
 void CreateLongLivedObjects() {
     SceneObject::Create("APIRestClient").Add<APIRestClient>();

@@ -8,6 +8,10 @@
 namespace huevella {
 namespace {
 
+void CheckWholeTriangles(const std::vector<int>& indices) {
+    if (indices.size() % 3 != 0) throw std::invalid_argument("A triangle needs three indices");
+}
+
 void CheckIndices(const std::vector<int>& triangles, std::size_t vertexCount) {
     for (const int index : triangles) {
         if (index < 0 || std::size_t(index) >= vertexCount) {
@@ -62,10 +66,33 @@ void Mesh::SetVertices(std::vector<Vec3> value) {
 }
 
 void Mesh::SetTriangles(std::vector<int> value) {
-    if (value.size() % 3 != 0) throw std::invalid_argument("A triangle needs three indices");
+    CheckWholeTriangles(value);
     CheckIndices(value, vertices.size());
     triangles = std::move(value);
+    subMeshStarts.clear();
     rim.reset();
+}
+
+void Mesh::SetSubMeshes(const std::vector<std::vector<int>>& groups) {
+    std::vector<int> all, starts;
+    for (const std::vector<int>& group : groups) {
+        CheckWholeTriangles(group);
+        if (&group != &groups.front()) starts.push_back(static_cast<int>(all.size()));
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    SetTriangles(std::move(all));
+    subMeshStarts = std::move(starts);
+}
+
+std::vector<std::vector<int>> Mesh::SubMeshes() const {
+    std::vector<std::vector<int>> groups;
+    auto begin = triangles.begin();
+    for (const int start : subMeshStarts) {
+        groups.emplace_back(begin, triangles.begin() + start);
+        begin = triangles.begin() + start;
+    }
+    groups.emplace_back(begin, triangles.end());
+    return groups;
 }
 
 void Mesh::SetUvs(std::vector<Vec2> value) {
@@ -81,7 +108,7 @@ void Mesh::SetColors(std::vector<Color> value) {
 }
 
 void Mesh::Clear() {
-    triangles.clear();
+    SetTriangles({});
     SetVertices({});
 }
 

@@ -24,6 +24,8 @@ public:
     const std::vector<Vec3>& Vertices() const { return vertices; }
     /// Three vertex indices for each triangle.
     const std::vector<int>& Triangles() const { return triangles; }
+    /// The same triangles, in the groups they were given in.
+    std::vector<std::vector<int>> SubMeshes() const;
     const std::vector<Vec2>& Uvs() const { return uvs; }
     const std::vector<Vec3>& Normals() const { return normals; }
     const std::vector<Color>& Colors() const { return colors; }
@@ -33,6 +35,7 @@ public:
     /// Another number of vertices drops the UVs, normals and colours.
     void SetVertices(std::vector<Vec3> value);
     void SetTriangles(std::vector<int> value);
+    void SetSubMeshes(const std::vector<std::vector<int>>& groups);
     void SetUvs(std::vector<Vec2> value);
     void SetNormals(std::vector<Vec3> value);
     void SetColors(std::vector<Color> value);
@@ -51,6 +54,8 @@ public:
 private:
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
+    /// Where each group but the first begins.
+    std::vector<int> subMeshStarts;
     std::vector<Vec2> uvs;
     std::vector<Vec3> normals;
     std::vector<Color> colors;

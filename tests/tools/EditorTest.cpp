@@ -1,0 +1,239 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "data/bundles/LevelBundle.h"
+#include "driver/JourneyTest.h"
+#include "engine/io/Assets.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/play/GameplayController.h"
+#include "support/DrawingTest.h"
+#include "tools/editor/TryOut.h"
+#include "tools/support/WholeFiles.h"
+
+extern char** environ;
+
+namespace huevella::tools {
+namespace {
+
+constexpr const char* APPLE = "content/levels/13563.assetbundle";
+
+/// Runs the real program in the test's folder.
+class EditorProgram : public JourneyTest {
+protected:
+    using Words = std::vector<std::string>;
+
+    int Edit(Words words) {
+        const Path program = Assets::PathOf("../bin/huevella-editor");
+        words.insert(words.begin(), {program, "--data-dir", "data"});
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.Get().c_str());
+        posix_spawn_file_actions_addopen(&actions, 1, "out", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, "err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = 0;
+        int status = -1;
+        if (!posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ)) {
+            waitpid(child, &status, 0);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    testing::AssertionResult Succeeds(const Words& words) {
+        if (Edit(words) == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << Text("err");
+    }
+
+    void Write(const Path& file, std::string_view text) {
+        WriteOrThrow(folder / file, AsBytes(text));
+    }
+    std::string Text(const Path& file) const { return Files::ReadText(folder / file).value_or(""); }
+    bool Printed(std::string_view text) const {
+        return Text("out").find(text) != std::string::npos;
+    }
+    Bitmap Image(const Path& file) const { return DecodePng(ReadOrThrow(folder / file)).value(); }
+
+    static LevelDescription LevelIn(const Path& bundle) {
+        return LevelBundle::Read(ReadOrThrow(bundle)).value().LevelAsset()->level;
+    }
+
+    static auto CountOf(const Bitmap& image, Color color) {
+        return std::ranges::count_if(image.pixels, [color](Pixel pixel) {
+            return glm::distance(Vec3(pixel.r, pixel.g, pixel.b),
+                                 Vec3(color.r, color.g, color.b) * 255.0f) < 3;
+        });
+    }
+};
+
+TEST_F(EditorProgram, ListsComponentsFieldsCommandsAndScenes) {
+    ASSERT_TRUE(Succeeds({"list"}));
+    for (const char* line :
+         {"\nGlitterController\n", "points: [point3]", "meshFilters: [MeshFilter]",
+          "Reset BoundaryPoints", "Create=[colour]", "TestPen: Drag"}) {
+        EXPECT_TRUE(Printed(line)) << line;
+    }
+}
+
+TEST_F(EditorProgram, BuildsAMeshFromFieldsAndShowsItsMarkers) {
+    Write("line.json",
+          R"({"points": [[0, 0], [3, 0], [3, 3]], "width": 1, "drawDebugVertices": true,
+        "printDebugInfo": true, "object": {"components": {"MeshFilter": {"mesh": {"vertices": [[0, 0]]}}}}})");
+    ASSERT_TRUE(Succeeds({"run", "RoundLineMeshBuilder", "--fields", "line.json", "--command",
+                          "Update Mesh", "--obj", "line.obj", "--png", "line.png"}));
+    EXPECT_TRUE(Printed("Vertices: Refreshed from mesh."));
+    EXPECT_EQ(std::ranges::count(Text("line.obj"), 'f'), 23);
+    EXPECT_GT(CountOf(Image("line.png"), {1, 0.25f, 0, 1}), 1000);
+}
+
+TEST_F(EditorProgram, FaultsGiveOneLineAndLeaveFilesAsTheyWere) {
+    Write("broken.json", "{");
+    Write("few.json", R"({"points": [[0, 0]]})");
+    Write("text.json", R"({"width": "wide"})");
+    Write("index.json", R"({"mesh": {"vertices": [[0, 0]], "triangles": [0, 1, 2]}})");
+    Write("sliver.json", R"({"boundaryPoints": [[0, 0], [1, 1]]})");
+    Write("old.obj", "old");
+    std::filesystem::copy(Assets::PathOf(APPLE), folder / "apple");
+    const std::string apple = Text("apple");
+
+    const std::pair<Words, const char*> cases[] = {
+        {{"run", "Nothing"}, "no component Nothing"},
+        {{"run", "MeshBuilder", "--command", "Dance"}, "no command"},
+        {{"run", "MeshBuilder", "--fields", "broken.json"}, "not JSON"},
+        {{"run", "MeshBuilder", "--fields", "few.json"}, "no such field"},
+        {{"run", "LineMeshBuilder", "--fields", "text.json"}, "width: a number"},
+        {{"run", "MeshFilter", "--fields", "index.json"}, "vertex 1"},
+        {{"run", "LineMeshBuilder", "--fields", "few.json", "--command", "Update Mesh", "--obj",
+          "old.obj"},
+         "at least 2"},
+        {{"run", "MeshBuilder", "--command", "Update Mesh", "--obj", "old.obj/new.obj"},
+         "cannot be written"},
+        {{"run", "ColorAreaConfig", "--command", "Reset BoundaryPoints"}, "spline"},
+        {{"run", "ColorAreaConfig", "--command", "SetColorAreaColor=[1]"}, "is written"},
+        {{"run", "PolygonSubtractor"}, "originalPolygon is missing"},
+        {{"level", "few.json"}, "no level bundle"},
+        {{"level", "apple", "--area", "99"}, "no area 99"},
+        {{"level", "apple", "--area", "0", "--fields", "sliver.json", "--out", "apple"},
+         "three points"},
+        {{"level", "apple", "--command", "CreateADecor", "--png", "apple/x.png", "--out", "apple"},
+         "cannot be written"},
+        {{"try", "TestPen", "jump"}, "no step"},
+        {{"run"}, "--help"},
+    };
+    for (const auto& [words, complaint] : cases) {
+        EXPECT_GT(Edit(words), 0) << complaint;
+        const std::string error = Text("err");
+        EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
+        EXPECT_NE(error.find(complaint), error.npos) << error;
+    }
+    EXPECT_EQ(Text("old.obj"), "old");
+    EXPECT_EQ(Text("apple"), apple);
+}
+
+TEST_F(EditorProgram, EditedPictureStillPlays) {
+    std::filesystem::copy(Assets::PathOf("content"), folder / "content",
+                          std::filesystem::copy_options::recursive);
+    const LevelDescription before = LevelIn(folder / APPLE);
+    ASSERT_TRUE(Succeeds({"level", APPLE, "--area", before.areas[0].name, "--out", APPLE,
+                          "--command", "Reset BoundaryPoints", "--command",
+                          "Remove Points From Last", "--command", "Remove Last Duplicate Points",
+                          "--command", R"(SetColorAreaColor=["#123456", "#ff0000", [0, 1, 0]])"}));
+    const std::size_t resampled = LevelIn(folder / APPLE).areas[0].settings.boundaryPoints.size();
+    ASSERT_TRUE(Succeeds({"level", APPLE, "--out", APPLE, "--screenshot", "apple.png", "--command",
+                          "SimplifyAllColorAreas", "--command", "CreateADecor", "--command",
+                          "RemoveDuplicateColorAreas", "--command", "ListPointCount"}));
+
+    const LevelDescription after = LevelIn(folder / APPLE);
+    const std::vector<Vec2>& boundary = after.areas[0].settings.boundaryPoints;
+    EXPECT_NE(boundary, before.areas[0].settings.boundaryPoints);
+    EXPECT_LT(boundary.size(), resampled);
+    EXPECT_TRUE(Printed(fmt::format("{}: {} points", after.areas[0].name, boundary.size())));
+    EXPECT_EQ(after.outlines, before.outlines);
+    EXPECT_EQ(after.decor.back().sortingOrder, 20);
+    EXPECT_EQ(Image("apple.png").width, 1024);
+    EXPECT_GT(CountOf(Image("apple.png"), Color::Hex(0x123456)), 500);
+
+    options.game.content = folder / "content";
+    Launch({"home", "open:13563", "paint"});
+    EXPECT_TRUE(GameplayController::Instance->IsFinished());
+    EXPECT_EQ(GameplayController::Instance->levelController->colorAreaConfigs[0]->boundaryPoints,
+              boundary);
+}
+
+/// Input for a try-out scene, and a place of its world with the colour that should then be there.
+struct Attempt {
+    const char* scene;
+    std::vector<std::string> steps;
+    Vec2 place;
+    /// Without one, any colour will do that is not there before the input.
+    std::optional<Color> color;
+};
+
+constexpr Color INK = Color::Hex(0xffb020);
+constexpr Color MARKER = Color::Hex(0xff4fa3);
+constexpr Color OUTLINE = Color::Hex(0x8cf08c);
+
+const Attempt ATTEMPTS[] = {
+    {"LineMeshDrawer", {"move:-2,2", "move:2,1", "wait:0.5"}, {0, 1.5}, INK},
+    {"CircularMeshDrawer", {"move:-2,2", "move:2,2"}, {2, 2}, INK},
+    {"CombinedCircularMeshBuilder", {"tap:0,0"}, {1.5, -1}, INK},
+    {"LineWithCapsMeshBuilder", {"tap:0,0"}, {0, 0.25}, INK},
+    {"DrawCircleOnMesh", {"press:1,1"}, {1.2, 1}, Color{1, 0, 0, 1}},
+    {"PainterScript", {"press:0,0", "move:1,-1"}, {1, -1}, Color{0.9, 0.15, 0.35, 1}},
+    {"TESTDrawOnMesh", {"tap:-1,1"}, {-1, 1}, {}},
+    {"PolygonSubtractor", {"tap:0,0"}, {0.3, 1}, OUTLINE},
+    {"PolygonSubtractorExtend", {"tap:0,0"}, {0.75, 1.25}, OUTLINE},
+    {"TestDistributePoint", {"tap:0,0"}, {0.2, 0.2}, INK},
+    {"TestPen", {"press:-1,-1", "move:1,0", "wait:0.3"}, {2, 1}, INK},
+    {"TestPenMove", {"move:-2,1"}, {-2, 1}, INK},
+    {"SpriteMaskTest", {"tap:0,0", "tap:0,0", "tap:0,0"}, {-0.5, -0.5}, {}},
+    {"CreateMeshFromPolygon", {"tap:0,0"}, {0, 0}, INK},
+    {"TESTCombineMesh", {"tap:0,0"}, {1.6, 1.5}, INK},
+    {"SimplifyMeshComponent", {"tap:0,0", "tap:0,0", "tap:0,0"}, {0, 0}, {}},
+    {"MeshExporter", {"key:E"}, {0, 0}, INK},
+    {"DebugObjectSnapper", {"tap:0,0"}, {2.1, 2.3}, MARKER},
+    {"TestPopup", {"tap:0,0", "wait:1"}, {0, 0}, {}},
+    {"ApplyRenderTextureToMeshFilter", {"tap:0,0"}, {-1, -2}, INK},
+    {"DrawMeshToRenderTexture", {"tap:0,0"}, {-1.5, -2}, INK},
+};
+
+class TryOutScene : public EditorProgram, public testing::WithParamInterface<TryOut> {
+protected:
+    // A thin line may fall between pixels, so it is looked for close by.
+    static bool IsAt(const Bitmap& image, Vec2i pixel, Color color) {
+        for (int i = 0; i < 9; ++i) {
+            if (Shows(image.At(pixel.x + i % 3 - 1, pixel.y + i / 3 - 1), color, 50)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(TryOutScene, AnswersThePointer) {
+    const std::string_view name = GetParam().name;
+    const Attempt* attempt = std::ranges::find(ATTEMPTS, name, &Attempt::scene);
+    ASSERT_NE(attempt, std::end(ATTEMPTS));
+    Words words{"try", attempt->scene, "--png", "after.png"};
+    words.insert(words.end(), attempt->steps.begin(), attempt->steps.end());
+    ASSERT_TRUE(Succeeds(words));
+
+    const Bitmap after = Image("after.png");
+    const Vec2i pixel =
+        Vec2(after.width, after.height) / 2.0f + attempt->place * (after.height / 8.0f);
+    if (attempt->color) {
+        EXPECT_TRUE(IsAt(after, pixel, *attempt->color));
+        return;
+    }
+    ASSERT_TRUE(Succeeds({"try", attempt->scene, "--png", "before.png"}));
+    EXPECT_NE(after.At(pixel.x, pixel.y), Image("before.png").At(pixel.x, pixel.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TryOutScene,
+                         testing::ValuesIn(TryOut::All().begin(), TryOut::All().end()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace huevella::tools
