@@ -39,7 +39,8 @@ void CreateLoadingOverlay() {
     Canvas& canvas = Canvas::AddTo(overlay.Object(), OVERLAY_SORTING_ORDER);
 
     UiRect& panel = canvas.Area().CreateChild("LoadingPanel");
-    Backdrop(panel);
+    // Often it shows for only a few frames, and a dark one would flash.
+    Backdrop(panel, Theme::PAPER.WithAlpha(0.85f));
     UiRect& card = Card(panel, "Card").Center({560, 440});
     Spinner(card, "Spinner", 170).SetAnchoredY(60);
     Label(card, "Message", "One moment…", TextLook::Heading).Area().AlongBottom(90, 56, 30);

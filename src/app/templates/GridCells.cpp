@@ -10,13 +10,19 @@ namespace {
 
 /// Keeps a thumbnail's square corners inside the card's round ones.
 constexpr Padding PICTURE_MARGINS{.left = 24, .right = 24, .top = 20, .bottom = 28};
-constexpr float MARK_SIZE = 92;
-constexpr float MARK_INSET = -10;
+/// Shares of the card's side: a mark grows with its card and sticks out a little.
+constexpr float MARK_FROM = 0.81f;
+constexpr float MARK_TO = 1.03f;
 
 constexpr float HEADING_HEIGHT = 155;
 constexpr float SIDE_MARGIN = 30;
 constexpr float PICTURE_GAP = 50;
 constexpr Vec2 MORE_SIZE{250, 108};
+
+SceneObject& AddMark(UiRect& card, std::string name, std::string_view mark) {
+    UiRect& area = CornerMark(card, std::move(name), mark).Area();
+    return area.Fill().SetAnchors(Vec2(MARK_FROM), Vec2(MARK_TO)).Object();
+}
 
 void AddMoreButton(UiRect& heading, LibraryCategoryCellView& cell) {
     UiRect& more = Panel(heading, "More", Theme::LILAC).Pin(Anchor::RIGHT, {0, 0}, MORE_SIZE);
@@ -41,9 +47,8 @@ void BuildPictureCell(SceneObject& root) {
     cell.pictureImage = ImageSlot(card, "Thumbnail");
     cell.pictureImage->Area().Fill(PICTURE_MARGINS);
     cell.loadingObject = Spinner(card, "Spinner").Object();
-    cell.adIcon = CornerMark(card, "AdMark", "ad", MARK_SIZE, MARK_INSET).Object();
-    cell.completeIcon =
-        CornerMark(card, "CompleteMark", "complete", MARK_SIZE, MARK_INSET).Object();
+    cell.adIcon = AddMark(card, "AdMark", "ad");
+    cell.completeIcon = AddMark(card, "CompleteMark", "complete");
     cell.btn = MakeButton(card);
     cell.btn->onClick.Add(cell, &PictureCellView::OnPictureClick);
 }
