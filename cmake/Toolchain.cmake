@@ -8,6 +8,8 @@ add_compile_options(-ffp-contract=off)
 
 # Leaving a field out of a designated initialiser is how we ask for its default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# GCC takes a merged source for a header, and would warn about its private types.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 if(HUEVELLA_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
@@ -27,7 +29,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-fpch-preprocess)

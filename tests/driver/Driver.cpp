@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <utility>
+
 #include "driver/Steps.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"

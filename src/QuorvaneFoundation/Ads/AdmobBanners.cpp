@@ -1,4 +1,5 @@
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -32,15 +33,24 @@ void DestroyView(std::shared_ptr<BannerView>& view) {
 
 AdPosition MrecPosition(BannerPosition position) {
     switch (position) {
-        case BannerPosition::Top: return {AdPosition::Top};
-        case BannerPosition::Bottom: return {AdPosition::Bottom};
-        case BannerPosition::TopLeft: return {AdPosition::TopLeft};
-        case BannerPosition::TopRight: return {AdPosition::TopRight};
-        case BannerPosition::BottomLeft: return {AdPosition::BottomLeft};
-        case BannerPosition::BottomRight: return {AdPosition::BottomRight};
-        case BannerPosition::CenterLeft: return {AdPosition::Custom, -Screen::Width() / 4, Screen::Height() / 2};
-        case BannerPosition::CenterRight: return {AdPosition::Custom, Screen::Width() / 4, Screen::Height() / 2};
-        default: return {AdPosition::Center};
+        case BannerPosition::Top:
+            return {AdPosition::Top};
+        case BannerPosition::Bottom:
+            return {AdPosition::Bottom};
+        case BannerPosition::TopLeft:
+            return {AdPosition::TopLeft};
+        case BannerPosition::TopRight:
+            return {AdPosition::TopRight};
+        case BannerPosition::BottomLeft:
+            return {AdPosition::BottomLeft};
+        case BannerPosition::BottomRight:
+            return {AdPosition::BottomRight};
+        case BannerPosition::CenterLeft:
+            return {AdPosition::Custom, -Screen::Width() / 4, Screen::Height() / 2};
+        case BannerPosition::CenterRight:
+            return {AdPosition::Custom, Screen::Width() / 4, Screen::Height() / 2};
+        default:
+            return {AdPosition::Center};
     }
 }
 
@@ -51,11 +61,14 @@ void AdmobAdsMediation::ShowBanner(BannerPosition position, bool showCollapsible
     ShowBanner(position, showCollapsibleBanner, false);
 }
 
-void AdmobAdsMediation::ShowBanner(BannerPosition position, bool showCollapsibleBanner, bool forceReload) {
+void AdmobAdsMediation::ShowBanner(BannerPosition position, bool showCollapsibleBanner,
+                                   bool forceReload) {
     RenewCollapsibleIdIfDue(showCollapsibleBanner, forceReload);
 
-    const bool hasRested = UnixTime::NowSeconds() - _lastBannerLoaded > MIN_TIME_BETWEEN_BANNER_REFRESH;
-    if (forceReload || position != _currentBannerPosition || (HasUnsentCollapsibleId() && hasRested)) {
+    const bool hasRested =
+        UnixTime::NowSeconds() - _lastBannerLoaded > MIN_TIME_BETWEEN_BANNER_REFRESH;
+    if (forceReload || position != _currentBannerPosition ||
+        (HasUnsentCollapsibleId() && hasRested)) {
         DestroyView(bannerView);
     }
     _isBannerShowing = true;
@@ -68,8 +81,10 @@ void AdmobAdsMediation::RenewCollapsibleIdIfDue(bool showCollapsibleBanner, bool
     const std::int64_t now = UnixTime::NowSeconds();
     if (_loadCount == 0) _lastCollapsibleTimestamp = now;
 
-    const bool isDue = showCollapsibleBanner && now - _lastCollapsibleTimestamp > QVNData::CollapsibleBannerInterval();
-    const bool expandsOnRefresh = forceReload && _currentShowCollapsible && QVNData::CollapsibleBannerExpandOnRefreshEnabled();
+    const bool isDue = showCollapsibleBanner &&
+                       now - _lastCollapsibleTimestamp > QVNData::CollapsibleBannerInterval();
+    const bool expandsOnRefresh = forceReload && _currentShowCollapsible &&
+                                  QVNData::CollapsibleBannerExpandOnRefreshEnabled();
     if (!isDue && !expandsOnRefresh) return;
     _currentCollapsibleUUID = NewGuid();
     _lastCollapsibleTimestamp = now;
@@ -79,9 +94,11 @@ void AdmobAdsMediation::LoadBanner(BannerPosition position) {
     _refreshWait.Get().Cancel();
 
     const bool atBottom = position == BannerPosition::Bottom;
-    const AdSize size = AppSettings().AdaptiveBannerEnabled ? AdSize::AnchoredAdaptive : AdSize::Banner;
-    const auto view = MobileAds::Instance().CreateBannerView(
-        AppSettings().AdmobBannerAdUnitId(), size, {atBottom ? AdPosition::Bottom : AdPosition::Top});
+    const AdSize size =
+        AppSettings().AdaptiveBannerEnabled ? AdSize::AnchoredAdaptive : AdSize::Banner;
+    const auto view =
+        MobileAds::Instance().CreateBannerView(AppSettings().AdmobBannerAdUnitId(), size,
+                                               {atBottom ? AdPosition::Bottom : AdPosition::Top});
     bannerView = view;
     _bannerHeightInPixels = view->HeightInPixels();
     ListenToBanner();
@@ -135,7 +152,8 @@ void AdmobAdsMediation::ResumeBannerAutoRefresh() {
     _isAppPausing = false;
     if (!_isBannerShowing || _refreshWait.Get().IsPending()) return;
     const std::int64_t age = UnixTime::NowSeconds() - _lastBannerLoaded;
-    AsyncRefreshBanner(std::max<std::int64_t>(1, QVNData::CollapsibleBannerAutoRefreshInterval() - age));
+    AsyncRefreshBanner(
+        std::max<std::int64_t>(1, QVNData::CollapsibleBannerAutoRefreshInterval() - age));
 }
 
 void AdmobAdsMediation::ShowMrec(BannerPosition position) {
@@ -146,7 +164,8 @@ void AdmobAdsMediation::ShowMrec(BannerPosition position) {
 
 void AdmobAdsMediation::LoadMrec(BannerPosition position) {
     const AdPosition place = MrecPosition(position);
-    mrecBannerView = MobileAds::Instance().CreateBannerView(AppSettings().AdmobMrecBannerAdUnitId(), AdSize::MediumRectangle, place);
+    mrecBannerView = MobileAds::Instance().CreateBannerView(AppSettings().AdmobMrecBannerAdUnitId(),
+                                                            AdSize::MediumRectangle, place);
     if (place.place == AdPosition::Custom) _mrecHeightInPixels = mrecBannerView->HeightInPixels();
 
     mrecBannerView->OnAdPaid.Add(*this, &Self::LogBannerRevenue);

@@ -1,5 +1,7 @@
 // The controller's banner and MREC stacks, and its choice of the banner's network.
 
+#include <utility>
+
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "QuorvaneFoundation/Ads/BaseAdsMediation.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
@@ -29,7 +31,9 @@ void AdsMediationController::ListenToBanners() {
     });
 }
 
-void AdsMediationController::PushBannerAppearance(SceneObject& ownerObject, BannerPosition position, bool show, bool shouldShow, bool showCollapsibleBanner) {
+void AdsMediationController::PushBannerAppearance(SceneObject& ownerObject, BannerPosition position,
+                                                  bool show, bool shouldShow,
+                                                  bool showCollapsibleBanner) {
     _bannerAppearances.Push({ownerObject, position, show, showCollapsibleBanner}, shouldShow);
     UpdateBannerAppearance();
 }
@@ -57,9 +61,11 @@ void AdsMediationController::UpdateBannerAppearance() {
 }
 
 void AdsMediationController::ShowBanner(BannerPosition position, bool showCollapsibleBanner) {
-    if (UnixTime::NowSeconds() - _lastAdMediationLoadedTimestamp >= STOP_GAP_SECONDS) DropStopGapBanner();
+    if (UnixTime::NowSeconds() - _lastAdMediationLoadedTimestamp >= STOP_GAP_SECONDS)
+        DropStopGapBanner();
     if (!_bannerMediation) {
-        _bannerMediation = (QVNData::CollapsibleBannerEnabled() ? _admobMediation : adsMediation).get();
+        _bannerMediation =
+            (QVNData::CollapsibleBannerEnabled() ? _admobMediation : adsMediation).get();
     }
     _isBannerShowing = true;
     _lastBannerPosition = position;
@@ -73,7 +79,8 @@ void AdsMediationController::HideBanner() {
 }
 
 void AdsMediationController::DropStopGapBanner() {
-    const bool isAdmobPreferred = QVNData::CollapsibleBannerEnabled() && CollapsibleBannerFallbackEnabled();
+    const bool isAdmobPreferred =
+        QVNData::CollapsibleBannerEnabled() && CollapsibleBannerFallbackEnabled();
     if (!isAdmobPreferred || _bannerMediation != adsMediation.get()) return;
     adsMediation->DestroyBanner();
     _bannerMediation = nullptr;
@@ -91,7 +98,8 @@ void AdsMediationController::UpdateBannerHeight(const BaseAdsMediation& source) 
     if (std::exchange(_bannerHeightInPixels, height) != height) OnBannerHeightChanged.Raise();
 }
 
-void AdsMediationController::PushMrecAppearance(SceneObject& ownerObject, BannerPosition position, bool show, bool shouldShow) {
+void AdsMediationController::PushMrecAppearance(SceneObject& ownerObject, BannerPosition position,
+                                                bool show, bool shouldShow) {
     _mrecAppearances.Push({ownerObject, position, show, false}, shouldShow);
     UpdateMrecAppearance();
 }

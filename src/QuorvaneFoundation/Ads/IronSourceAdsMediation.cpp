@@ -10,7 +10,7 @@ namespace QuorvaneFoundation {
 using namespace platform;
 using QuorvaneAppSettingsLoader::AppSettings;
 using QuorvaneConstants::AD_NETWORK_NAME_NONE;
-using Self = IronSourceAdsMediation;
+using Adapter = IronSourceAdsMediation;
 
 void IronSourceAdsMediation::Init() {
     // Before a real network is put behind this, it has to be given the player's own answer here.
@@ -19,15 +19,15 @@ void IronSourceAdsMediation::Init() {
 
     ListenToInterstitials();
     ListenToRewardedVideos();
-    _agent.onImpressionDataReadyEvent.Add(*this, &Self::LogImpression);
+    _agent.onImpressionDataReadyEvent.Add(*this, &Adapter::LogImpression);
     _agent.onSdkInitializationCompletedEvent.Add(*this, [this] { _pendingActions.MarkReady(); });
 
     _isAdaptiveBanner = AppSettings().AdaptiveBannerEnabled;
     _agent.init(AppSettings().AndroidIronSourceDevKey,
                 {IronSourceAdUnits::INTERSTITIAL, IronSourceAdUnits::REWARDED_VIDEO});
 
-    _agent.banner.onAdLoadedEvent.Add(*this, &Self::HandleBannerLoaded);
-    _agent.banner.onAdLoadFailedEvent.Add(*this, &Self::InvokeOnBannerLoadFailed);
+    _agent.banner.onAdLoadedEvent.Add(*this, &Adapter::HandleBannerLoaded);
+    _agent.banner.onAdLoadFailedEvent.Add(*this, &Adapter::InvokeOnBannerLoadFailed);
 }
 
 void IronSourceAdsMediation::ListenToInterstitials() {
@@ -40,9 +40,9 @@ void IronSourceAdsMediation::ListenToInterstitials() {
         _loadedInterstitialNetworkName.Set(AD_NETWORK_NAME_NONE);
         InvokeOnInterstitialLoadFailed();
     });
-    events.onAdShowSucceededEvent.Add(*this, &Self::LogInterShowSuccessEvent);
-    events.onAdShowFailedEvent.Add(*this, &Self::InvokeOnInterstitialDisplayFailed);
-    events.onAdClosedEvent.Add(*this, &Self::InvokeOnInterstitialClosed);
+    events.onAdShowSucceededEvent.Add(*this, &Adapter::LogInterShowSuccessEvent);
+    events.onAdShowFailedEvent.Add(*this, &Adapter::InvokeOnInterstitialDisplayFailed);
+    events.onAdClosedEvent.Add(*this, &Adapter::InvokeOnInterstitialClosed);
 }
 
 void IronSourceAdsMediation::ListenToRewardedVideos() {
@@ -56,8 +56,8 @@ void IronSourceAdsMediation::ListenToRewardedVideos() {
         LogRewardedShowSuccessEvent();
         InvokeOnRewardedSuccess();
     });
-    events.onAdShowFailedEvent.Add(*this, &Self::InvokeOnRewardedDisplayFailed);
-    events.onAdClosedEvent.Add(*this, &Self::InvokeOnRewardedClosed);
+    events.onAdShowFailedEvent.Add(*this, &Adapter::InvokeOnRewardedDisplayFailed);
+    events.onAdClosedEvent.Add(*this, &Adapter::InvokeOnRewardedClosed);
 }
 
 void IronSourceAdsMediation::LogImpression(const IronSourceImpressionData& impression) {

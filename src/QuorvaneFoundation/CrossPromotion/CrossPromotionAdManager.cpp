@@ -1,5 +1,7 @@
 #include "QuorvaneFoundation/CrossPromotion/CrossPromotionAdManager.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "QuorvaneFoundation/MMP/MMPManager.h"

@@ -1,5 +1,7 @@
 #include "QuorvaneFoundation/CrossPromotion/QVNVideoAdController.h"
 
+#include <utility>
+
 #include "QuorvaneFoundation/CrossPromotion/CrossPromotionAdManager.h"
 #include "engine/core/Random.h"
 #include "engine/net/Http.h"

@@ -1,5 +1,7 @@
 #include "QuorvaneFoundation/Firebase/FirebaseManager.h"
 
+#include <utility>
+
 #include "QuorvaneFoundation/Common/OnMainThread.h"
 #include "QuorvaneFoundation/QuorvaneConstants.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "data/bundles/PictureAssetBundleController.h"
 
+#include <utility>
+
 #include "data/bundles/LevelObject.h"
 #include "data/state/GameData.h"
 #include "data/state/StringConstants.h"

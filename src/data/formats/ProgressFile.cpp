@@ -18,7 +18,7 @@ std::string WithZoneOffset(DateTime local) {
                        std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
-Offset<PictureDataFlat> WritePicture(FlatBufferBuilder& builder,
+Offset<PictureDataFlat> WritePictureProgress(FlatBufferBuilder& builder,
                                      const RecordMap<PictureData>::Entry& entry) {
     const PictureData& record = *entry.second;
     const auto lastModified = builder.CreateString(WithZoneOffset(record.lastModified));
@@ -29,7 +29,7 @@ Offset<PictureDataFlat> WritePicture(FlatBufferBuilder& builder,
     return CreatePictureDataFlat(builder, entry.first, element);
 }
 
-Offset<CategoryDataFlat> WriteCategory(FlatBufferBuilder& builder,
+Offset<CategoryDataFlat> WriteCategoryProgress(FlatBufferBuilder& builder,
                                        const RecordMap<CategoryData>::Entry& entry) {
     const CategoryData& record = *entry.second;
     const auto element =
@@ -52,7 +52,7 @@ private:
     DateTime madeUp;
 };
 
-PictureData ReadPicture(const PictureDataElementFlat& element, StampReader& stamps) {
+PictureData ReadPictureProgress(const PictureDataElementFlat& element, StampReader& stamps) {
     PictureData record;
     record.id = element.id();
     record.version = element.version();
@@ -66,7 +66,7 @@ PictureData ReadPicture(const PictureDataElementFlat& element, StampReader& stam
     return record;
 }
 
-CategoryData ReadCategory(const CategoryDataElementFlat& element) {
+CategoryData ReadCategoryProgress(const CategoryDataElementFlat& element) {
     CategoryData record(element.id());
     record.isUnlocked = element.is_unlocked();
     record.watchAdsCount = element.watch_ads_count();
@@ -88,8 +88,8 @@ void ReadEntries(const Entries* entries, RecordMap<Record>& records, Read read) 
 Bytes EncodeProgress(const GameStorage& progress) {
     // The order of creation decides the bytes, and they must match those of other writers.
     FlatBufferBuilder builder(FLAT_BUILDER_CAPACITY);
-    const auto pictureEntries = WriteEach(builder, progress.pictureDataDict, WritePicture);
-    const auto categoryEntries = WriteEach(builder, progress.categoryDataDict, WriteCategory);
+    const auto pictureEntries = WriteEach(builder, progress.pictureDataDict, WritePictureProgress);
+    const auto categoryEntries = WriteEach(builder, progress.categoryDataDict, WriteCategoryProgress);
     const auto categories = builder.CreateVector(categoryEntries);
     const auto pictures = builder.CreateVector(pictureEntries);
     return FinishedBytes(builder, CreateGameStorageFlat(builder, pictures, categories));
@@ -102,8 +102,8 @@ std::optional<GameStorage> DecodeProgress(ByteView bytes) {
     GameStorage progress;
     StampReader stamps;
     ReadEntries(file->picture_data_dict(), progress.pictureDataDict,
-                [&](const auto& element) { return ReadPicture(element, stamps); });
-    ReadEntries(file->category_data_dict(), progress.categoryDataDict, ReadCategory);
+                [&](const auto& element) { return ReadPictureProgress(element, stamps); });
+    ReadEntries(file->category_data_dict(), progress.categoryDataDict, ReadCategoryProgress);
     return progress;
 }
 

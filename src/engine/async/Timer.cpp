@@ -15,11 +15,11 @@ struct Appointment {
     Callback<> action;
 };
 
-std::mutex mutex;
+std::mutex appointmentsMutex;
 std::multimap<double, Appointment> appointments;
 
 std::vector<Appointment> TakeDue() {
-    std::scoped_lock lock(mutex);
+    std::scoped_lock lock(appointmentsMutex);
     std::vector<Appointment> due;
     while (!appointments.empty() && appointments.begin()->first <= Clock::RealSeconds()) {
         due.push_back(std::move(appointments.extract(appointments.begin()).mapped()));
@@ -32,7 +32,7 @@ std::vector<Appointment> TakeDue() {
 Timer Timer::After(double seconds, Callback<> action) {
     Timer timer;
     timer.pending = std::make_shared<std::atomic<bool>>(true);
-    std::scoped_lock lock(mutex);
+    std::scoped_lock lock(appointmentsMutex);
     appointments.emplace(Clock::RealSeconds() + seconds,
                          Appointment{timer.pending, std::move(action)});
     return timer;

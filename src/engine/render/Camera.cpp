@@ -14,7 +14,7 @@ namespace huevella {
 namespace {
 
 // Oldest first. Never destroyed: scene objects may outlast the other statics.
-std::vector<Camera*>& Existing() {
+std::vector<Camera*>& ExistingCameras() {
     static auto& all = *new std::vector<Camera*>;
     return all;
 }
@@ -30,21 +30,21 @@ Vec2 HalfExtent(const Camera& camera) {
 }  // namespace
 
 Camera::Camera() {
-    Existing().push_back(this);
+    ExistingCameras().push_back(this);
 }
 
 Camera::~Camera() {
-    std::erase(Existing(), this);
+    std::erase(ExistingCameras(), this);
 }
 
 Camera* Camera::Main() {
-    const auto found = std::ranges::find_if(Existing(), DrawsToScreen);
-    return found == Existing().end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(ExistingCameras(), DrawsToScreen);
+    return found == ExistingCameras().end() ? nullptr : *found;
 }
 
 std::vector<Camera*> Camera::OnScreen() {
     std::vector<Camera*> cameras;
-    std::ranges::copy_if(Existing(), std::back_inserter(cameras), DrawsToScreen);
+    std::ranges::copy_if(ExistingCameras(), std::back_inserter(cameras), DrawsToScreen);
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     return cameras;
 }

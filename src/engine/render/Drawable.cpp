@@ -7,34 +7,34 @@ namespace huevella {
 namespace {
 
 // Never destroyed: scene objects may outlast the other statics.
-std::vector<Drawable*>& Existing() {
+std::vector<Drawable*>& ExistingDrawables() {
     static auto& all = *new std::vector<Drawable*>;
     return all;
 }
 
 }  // namespace
 
-Drawable::Drawable() : slot(Existing().size()) {
-    Existing().push_back(this);
+Drawable::Drawable() : slot(ExistingDrawables().size()) {
+    ExistingDrawables().push_back(this);
 }
 
 Drawable::Drawable(const Drawable& other)
     : Component(other),
       sortingLayer(other.sortingLayer),
       sortingOrder(other.sortingOrder),
-      slot(Existing().size()) {
-    Existing().push_back(this);
+      slot(ExistingDrawables().size()) {
+    ExistingDrawables().push_back(this);
 }
 
 Drawable::~Drawable() {
-    std::vector<Drawable*>& all = Existing();
+    std::vector<Drawable*>& all = ExistingDrawables();
     all.back()->slot = slot;
     all[slot] = all.back();
     all.pop_back();
 }
 
 const std::vector<Drawable*>& Drawable::All() {
-    return Existing();
+    return ExistingDrawables();
 }
 
 bool Drawable::IsSeenBy(const Camera& camera) const {

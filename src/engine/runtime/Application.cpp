@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "Version.h"
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/World.h"
@@ -30,7 +31,7 @@ std::string Id() {
     return Settings::Section("application").at("id");
 }
 std::string Version() {
-    return HUEVELLA_VERSION;
+    return VERSION;
 }
 std::string ProductName() {
     return "Huevella";

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/World.h"

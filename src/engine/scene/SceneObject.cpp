@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/Copyable.h"

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"

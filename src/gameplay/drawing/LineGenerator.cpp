@@ -1,6 +1,7 @@
 #include "gameplay/drawing/LineGenerator.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "gameplay/drawing/PenController.h"
 
+#include <utility>
+
 #include "data/state/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"

@@ -1,5 +1,7 @@
 #include "gameplay/painting/PaintController.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "data/state/GameData.h"

@@ -1,6 +1,7 @@
 #include "gameplay/play/GameCameraController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"

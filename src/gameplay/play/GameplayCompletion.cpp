@@ -1,6 +1,7 @@
 // The part of `GameplayController` that frames the finished picture and takes its snapshot.
 
 #include <algorithm>
+#include <utility>
 
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"

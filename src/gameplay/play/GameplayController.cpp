@@ -1,5 +1,7 @@
 #include "gameplay/play/GameplayController.h"
 
+#include <utility>
+
 #include "data/bundles/PictureAssetBundleController.h"
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"

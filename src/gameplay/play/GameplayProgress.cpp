@@ -1,5 +1,7 @@
 // The part of `GameplayController` that keeps the picture's record and reports to analytics.
 
+#include <utility>
+
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"

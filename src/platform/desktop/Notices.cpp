@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <utility>
 
 #include "engine/async/Timer.h"
 #include "engine/async/Worker.h"

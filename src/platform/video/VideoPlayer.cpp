@@ -1,5 +1,7 @@
 #include "platform/video/VideoPlayer.h"
 
+#include <utility>
+
 #include "engine/async/Worker.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

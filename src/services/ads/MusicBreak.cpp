@@ -1,5 +1,7 @@
 #include "services/ads/MusicBreak.h"
 
+#include <utility>
+
 #include "shell/audio/SoundManager.h"
 
 namespace huevella {
@@ -14,7 +16,8 @@ void MusicBreak::Begin() {
 }
 
 void MusicBreak::End() {
-    if (std::exchange(isPause, false) && SoundManager::Instance) SoundManager::Instance->ContinueMusic();
+    if (std::exchange(isPause, false) && SoundManager::Instance)
+        SoundManager::Instance->ContinueMusic();
 }
 
 }  // namespace huevella

@@ -1,5 +1,7 @@
 #include "shell/grids/PictureCellView.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "data/state/GameData.h"

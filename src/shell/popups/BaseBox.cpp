@@ -1,6 +1,7 @@
 #include "shell/popups/BaseBox.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <cxxabi.h>
 

@@ -1,6 +1,7 @@
 #include "shell/popups/BoxController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,7 @@
 #include "shell/popups/PopupConfirmExit.h"
 
+#include <utility>
+
 #include "gameplay/hud/GameplayUIController.h"
 #include "shell/audio/SoundManager.h"
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "QuorvaneFoundation/Ads/AdmobAdsMediation.h"
 #include "QuorvaneFoundation/AdsTest.h"
 #include "engine/runtime/Screen.h"
@@ -23,14 +25,19 @@ TEST_F(AdaptersThreaded, EachAdmobFormatLoadsShowsEarnsAndEndsUnderItsOwnNames) 
         void (Admob::*show)(const std::string&);
         Event<>&loadFailed, &closed, &displayFailed;
     } formats[] = {
-        {"interstitial", "interstitial", "inter_show_success", &Admob::LoadInterstitial, &Admob::IsInterstitialAvailable, &Admob::ShowInterstitial,
-         adapter.OnInterstitialLoadFailed, adapter.OnInterstitialClosed, adapter.OnInterstitialDisplayFailed},
-        {"rewarded", "rewarded", "rewarded_show_success", &Admob::LoadRewardedAds, &Admob::IsRewardedAdsAvailable, &Admob::ShowRewardedAds,
-         adapter.OnRewardedLoadFailed, adapter.OnRewardedClosed, adapter.OnRewardedDisplayFailed},
-        {"rewarded_interstitial", "rewarded-interstitial", "rewarded_inter_show_success", &Admob::LoadRewardedInterstitial, &Admob::IsRewardedInterstitialAvailable, &Admob::ShowRewardedInterstitial,
-         adapter.OnRewardedInterstitialLoadFailed, adapter.OnRewardedInterstitialClosed, adapter.OnRewardedInterstitialDisplayFailed},
-        {"app_open", "app-open", "aoa_show_success", &Admob::LoadAoa, &Admob::IsAoaAvailable, &Admob::ShowAoa,
-         adapter.OnAoaLoadFailed, adapter.OnAoaClosed, adapter.OnAoaDisplayFailed},
+        {"interstitial", "interstitial", "inter_show_success", &Admob::LoadInterstitial,
+         &Admob::IsInterstitialAvailable, &Admob::ShowInterstitial,
+         adapter.OnInterstitialLoadFailed, adapter.OnInterstitialClosed,
+         adapter.OnInterstitialDisplayFailed},
+        {"rewarded", "rewarded", "rewarded_show_success", &Admob::LoadRewardedAds,
+         &Admob::IsRewardedAdsAvailable, &Admob::ShowRewardedAds, adapter.OnRewardedLoadFailed,
+         adapter.OnRewardedClosed, adapter.OnRewardedDisplayFailed},
+        {"rewarded_interstitial", "rewarded-interstitial", "rewarded_inter_show_success",
+         &Admob::LoadRewardedInterstitial, &Admob::IsRewardedInterstitialAvailable,
+         &Admob::ShowRewardedInterstitial, adapter.OnRewardedInterstitialLoadFailed,
+         adapter.OnRewardedInterstitialClosed, adapter.OnRewardedInterstitialDisplayFailed},
+        {"app_open", "app-open", "aoa_show_success", &Admob::LoadAoa, &Admob::IsAoaAvailable,
+         &Admob::ShowAoa, adapter.OnAoaLoadFailed, adapter.OnAoaClosed, adapter.OnAoaDisplayFailed},
     };
     for (const auto& ad : formats) {
         SCOPED_TRACE(ad.format);
@@ -54,12 +61,17 @@ TEST_F(AdaptersThreaded, EachAdmobFormatLoadsShowsEarnsAndEndsUnderItsOwnNames) 
         EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("no fill", "failed", "closed"));
 
         shown->reward();
-        EXPECT_EQ(std::ranges::count(std::exchange(outcomes, {}), ad.format), ad.format.starts_with("rewarded"));
+        EXPECT_EQ(std::ranges::count(std::exchange(outcomes, {}), ad.format),
+                  ad.format.starts_with("rewarded"));
         EXPECT_THAT(Analytics(ad.showEvent), ElementsAre("ad_platform=admob placement=here"));
-        EXPECT_EQ(Analytics("ad_impression").back(), "ad_platform=Admob ad_format=" + ad.format + " value=0.0025 currency=EUR placement=here");
+        EXPECT_EQ(Analytics("ad_impression").back(),
+                  "ad_platform=Admob ad_format=" + ad.format +
+                      " value=0.0025 currency=EUR placement=here");
     }
-    EXPECT_THAT(Attribution("ad_revenue"),
-                testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("source=admob_sdk revenue=0.0025 currency=EUR"))));
+    EXPECT_THAT(
+        Attribution("ad_revenue"),
+        testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith(
+                                               "source=admob_sdk revenue=0.0025 currency=EUR"))));
 }
 
 TEST_F(AdaptersThreaded, AdmobMrecIsPlacedByItsPositionAndEarnsAsABanner) {
@@ -78,8 +90,10 @@ TEST_F(AdaptersThreaded, AdmobMrecIsPlacedByItsPositionAndEarnsAsABanner) {
     EXPECT_TRUE(admob.view->isVisible && admob.view->position.place == AdPosition::BottomRight);
     Send(admob.view->OnAdImpressionRecorded);
     admob.view->OnAdPaid.Raise({1'234'567, "USD"});
-    EXPECT_THAT(Analytics(), ElementsAre("mrec_show_success ad_platform=admob placement=default_mrec",
-        "ad_impression ad_platform=Admob ad_format=banner value=1.234567 currency=USD placement=default_banner"));
+    EXPECT_THAT(Analytics(),
+                ElementsAre("mrec_show_success ad_platform=admob placement=default_mrec",
+                            "ad_impression ad_platform=Admob ad_format=banner value=1.234567 "
+                            "currency=USD placement=default_banner"));
 }
 
 TEST_F(AdaptersThreaded, IronSourceImpressionsReachBothSinksAndNameTheirKind) {
@@ -89,15 +103,19 @@ TEST_F(AdaptersThreaded, IronSourceImpressionsReachBothSinksAndNameTheirKind) {
         ironSource.onImpressionDataReadyEvent.Raise({{}, "banner", "home_mrec", "net", "two"});
         ironSource.onImpressionDataReadyEvent.Raise({2, "interstitial", "undo", "net", "three"});
     });
-    EXPECT_THAT(Analytics(), ElementsAre(
-        "banner_show_success ad_platform=ironSource placement=default_banner",
-        "ad_impression ad_platform=ironSource ad_source=net ad_unit_name=one ad_format=Banner currency=USD value=0.5 placement=",
-        "mrec_show_success ad_platform=ironSource placement=default_mrec",
-        "ad_impression ad_platform=ironSource ad_source=net ad_unit_name=two ad_format=banner currency=USD value=0.0 placement=home_mrec",
-        testing::StartsWith("ad_impression")));
-    EXPECT_THAT(Attribution(), ElementsAre(
-        "okbann", "ad_revenue source=ironsource_sdk revenue=0.5 currency=USD network=net unit=Banner placement=",
-        "okmrec", testing::HasSubstr("revenue=0.0"), testing::HasSubstr("revenue=2.0")));
+    EXPECT_THAT(Analytics(),
+                ElementsAre("banner_show_success ad_platform=ironSource placement=default_banner",
+                            "ad_impression ad_platform=ironSource ad_source=net ad_unit_name=one "
+                            "ad_format=Banner currency=USD value=0.5 placement=",
+                            "mrec_show_success ad_platform=ironSource placement=default_mrec",
+                            "ad_impression ad_platform=ironSource ad_source=net ad_unit_name=two "
+                            "ad_format=banner currency=USD value=0.0 placement=home_mrec",
+                            testing::StartsWith("ad_impression")));
+    EXPECT_THAT(Attribution(), ElementsAre("okbann",
+                                           "ad_revenue source=ironsource_sdk revenue=0.5 "
+                                           "currency=USD network=net unit=Banner placement=",
+                                           "okmrec", testing::HasSubstr("revenue=0.0"),
+                                           testing::HasSubstr("revenue=2.0")));
 }
 
 }  // namespace

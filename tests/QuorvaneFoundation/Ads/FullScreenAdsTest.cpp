@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "QuorvaneFoundation/AdsTest.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
 
@@ -35,7 +37,8 @@ TEST_F(FullScreenAdsThreaded, WatchdogReloadsOnlyAnAdThatWasAskedForAndIsLongGon
     EXPECT_EQ(SecondsUntilCall(ironSource), 15) << "the check at 315 s";
 
     ironSource.interstitial.onAdReadyEvent.Raise("net");
-    EXPECT_EQ(SecondsUntilCall(ironSource), 90) << "at the next check the load is under a minute old";
+    EXPECT_EQ(SecondsUntilCall(ironSource), 90)
+        << "at the next check the load is under a minute old";
 }
 
 TEST_F(FullScreenAdsThreaded, FirstLoadWaitsFiveSecondsForTheAdIdsAndThenForItsNetwork) {
@@ -69,7 +72,8 @@ TEST_F(FullScreenAdsThreaded, InterstitialEndsInOneOutcomeOnTheMainThreadAndLoad
 
     EXPECT_THAT(outcomes, ElementsAre("first true", "second false"));
     EXPECT_FALSE(ads.IsFullscreenShowPending());
-    EXPECT_THAT(ironSource.Take(), ElementsAre("interstitial undo", "load interstitial", "interstitial next", "load interstitial"));
+    EXPECT_THAT(ironSource.Take(), ElementsAre("interstitial undo", "load interstitial",
+                                               "interstitial next", "load interstitial"));
 }
 
 TEST_F(FullScreenAdsThreaded, RewardedAdEndsInOneOutcomeWhicheverWayItsNoticesCome) {

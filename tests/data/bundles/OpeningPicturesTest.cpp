@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/DataTest.h"
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/PictureAssetBundleController.h"
@@ -16,7 +18,8 @@ constexpr int WITHOUT_ADDRESS = 3;
 /// A level whose description tells it from the others.
 Bytes BundleSaying(std::string description, Vec2 corner = {1, 1}) {
     const AreaDescription area{.settings = {.boundaryPoints = {{0, 0}, {1, 0}, corner}}};
-    return LevelBundle::Of(1, {.areas = {area}, .pictureDescription = std::move(description)}).Write();
+    return LevelBundle::Of(1, {.areas = {area}, .pictureDescription = std::move(description)})
+        .Write();
 }
 
 class ThreadedOpeningPictures : public DataTest {

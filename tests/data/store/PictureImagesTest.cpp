@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/DataTest.h"
 #include "data/service/APIRestClient.h"
 #include "engine/render/Sprite.h"

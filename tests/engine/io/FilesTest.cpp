@@ -1,21 +1,12 @@
-#include <csignal>
 #include <thread>
-
-#include <sys/resource.h>
 
 #include "engine/io/Preferences.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace huevella {
 namespace {
-
-/// Until the process ends, a write past this size fails as on a full disk.
-void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
 
 int EntriesIn(const Path& folder) {
     return int(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -28,11 +19,11 @@ TEST(Files, WriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
 
     EXPECT_FALSE(Files::Write(file / "below-a-file", AsBytes("new")));
     EXPECT_FALSE(Files::Write(folder / "made", AsBytes("new")));
-    ChildProcess fullDisk([&] {
-        LimitFileSize(100);
-        return !Files::Write(file, Bytes(1000), Files::Durability::Synced);
-    });
-    EXPECT_TRUE(fullDisk.Wait());
+    const auto writeOnFullDisk = [&] {
+        const FullDisk full(100);
+        return Files::Write(file, Bytes(1000), Files::Durability::Synced);
+    };
+    EXPECT_FALSE(writeOnFullDisk());
 
     EXPECT_EQ(Files::ReadText(file), "old");
     EXPECT_EQ(EntriesIn(folder.Get()), 1);

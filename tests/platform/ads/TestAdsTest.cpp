@@ -1,11 +1,13 @@
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/async/MainThread.h"
 #include "engine/async/Signal.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "platform/ads/ConsentPlatform.h"
 #include "platform/ads/IronSource.h"
 #include "platform/ads/MobileAds.h"
@@ -37,7 +39,9 @@ protected:
 
     std::shared_ptr<FullScreenAd> Load(AdFormat format) {
         const Signal<std::shared_ptr<FullScreenAd>> answer;
-        MobileAds::Instance().Load(format, "unit", {}, {Process(), [answer](std::shared_ptr<FullScreenAd> ad) { answer.Complete(ad); }});
+        MobileAds::Instance().Load(
+            format, "unit", {},
+            {Process(), [answer](std::shared_ptr<FullScreenAd> ad) { answer.Complete(ad); }});
         EXPECT_TRUE(RunUntil([&] { return answer.IsDone(); }));
         const auto ad = answer.Result();
         if (!ad) return nullptr;
@@ -50,7 +54,11 @@ protected:
 
     /// A button of the game's that covers the screen, and counts its taps.
     void CoverScreenWithButton() {
-        Canvas::Create("Game", 100).Area().CreateChild().Add<Button>().onClick.Add(Process(), [this] { ++gameTaps; });
+        Canvas::Create("Game", 100)
+            .Area()
+            .CreateChild()
+            .Add<Button>()
+            .onClick.Add(Process(), [this] { ++gameTaps; });
     }
 
     int gameTaps = 0;
@@ -104,7 +112,8 @@ TEST_F(TestAdsThreaded, SettingsAndTheNetworkDecideWhatLoadsAndShows) {
 }
 
 TEST_F(TestAdsThreaded, BannerCountsOneImpressionOnceItIsSeenAndCollapsesOnATap) {
-    const auto view = MobileAds::Instance().CreateBannerView("unit", AdSize::Banner, {AdPosition::Bottom});
+    const auto view =
+        MobileAds::Instance().CreateBannerView("unit", AdSize::Banner, {AdPosition::Bottom});
     view->OnBannerAdLoaded.Add(Notice("loaded"));
     view->OnAdImpressionRecorded.Add(Notice("impression"));
     view->LoadAd({{{"collapsible", "bottom"}}});

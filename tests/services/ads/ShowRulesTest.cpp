@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
@@ -53,7 +55,8 @@ protected:
         ad._onRewardedAdsStart.Add(Note("start"));
         ad._onRewardedAdsNotAvailable.Add(Note("not available"));
         ad._onRewardedAdsFailedToShow.Add(Note("failed"));
-        ad._onRewardedAdsClosed.Add(Process(), [this](bool earned) { Note(earned ? "earned" : "skipped")(); });
+        ad._onRewardedAdsClosed.Add(Process(),
+                                    [this](bool earned) { Note(earned ? "earned" : "skipped")(); });
         return ad;
     }
 
@@ -91,8 +94,10 @@ TEST_F(ShowRulesThreaded, InterstitialsKeepAwayFromStartUpAndFromEachOther) {
     EXPECT_THAT(TakeOutcomes(), IsEmpty());
     EXPECT_TRUE(Watch());
     EXPECT_THAT(TakeOutcomes(), ElementsAre("undo"));
-    EXPECT_THAT(Analytics("will_show_interstitial"), ElementsAre("has_ads=True network=test_network placement=undo has_internet=True"));
-    EXPECT_THAT(Analytics("inter_show_success"), ElementsAre("ad_platform=ironSource placement=undo"));
+    EXPECT_THAT(Analytics("will_show_interstitial"),
+                ElementsAre("has_ads=True network=test_network placement=undo has_internet=True"));
+    EXPECT_THAT(Analytics("inter_show_success"),
+                ElementsAre("ad_platform=ironSource placement=undo"));
 
     SkipAhead(30s);
     next.Show();
@@ -109,7 +114,8 @@ TEST_F(ShowRulesThreaded, FailedInterstitialLetsTheActionRunAndStartsNoInterval)
     EXPECT_FALSE(Watch());
     undo.Show();
     EXPECT_THAT(TakeOutcomes(), ElementsAre("undo", "undo"));
-    EXPECT_THAT(Analytics("will_show_interstitial"), ElementsAre(StartsWith("has_ads=True"), StartsWith("has_ads=False")));
+    EXPECT_THAT(Analytics("will_show_interstitial"),
+                ElementsAre(StartsWith("has_ads=True"), StartsWith("has_ads=False")));
 }
 
 TEST_F(ShowRulesThreaded, ShowsAreIgnoredUntilThePendingOneHasItsOutcome) {
@@ -167,7 +173,8 @@ TEST_F(ShowRulesThreaded, RewardedAdPaysOnlyForWatchingAndExplainsItselfOffline)
     pen.Show();
     EXPECT_THAT(TakeOutcomes(), ElementsAre("not available"));
     EXPECT_TRUE(Scenes::FindComponent<PopupNoInternet>());
-    EXPECT_EQ(Analytics("will_show_rewarded").back(), "has_ads=True network=test_network placement=pen has_internet=False pic_id=0");
+    EXPECT_EQ(Analytics("will_show_rewarded").back(),
+              "has_ads=True network=test_network placement=pen has_internet=False pic_id=0");
 }
 
 TEST_F(ShowRulesThreaded, RewardedAdThatIsMissingOrFailsSaysWhich) {
@@ -190,7 +197,8 @@ TEST_F(ShowRulesThreaded, AppOpenAdGreetsOnlyAPlayerWhoWasReallyAway) {
     Rewarded().Show();
     EXPECT_TRUE(Watch(20));
     EXPECT_FALSE(Watch()) << "the absence was another ad";
-    EXPECT_THAT(Analytics("will_show_aoa"), ElementsAre("has_ads=True network=admob placement=resume has_internet=True"));
+    EXPECT_THAT(Analytics("will_show_aoa"),
+                ElementsAre("has_ads=True network=admob placement=resume has_internet=True"));
 }
 
 TEST_F(ShowRulesThreaded, AppOpenAdThatIsWatchedLongAsksForNoOtherAndReportsToItsOwnCaller) {

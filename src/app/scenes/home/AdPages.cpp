@@ -10,7 +10,7 @@ namespace {
 
 using QuorvaneFoundation::QVNVideoAdController;
 
-constexpr float INNER_MARGIN = 28;
+constexpr float AD_MARGIN = 28;
 constexpr float MEDIA_HEIGHT = 328;
 constexpr Vec2 SQUARE_MEDIA{MEDIA_HEIGHT, MEDIA_HEIGHT};
 constexpr Vec2 WIDE_MEDIA{478, MEDIA_HEIGHT};
@@ -20,7 +20,7 @@ constexpr Vec2 BADGE_SIZE{76, 52};
 /// A white mount at the left of the card. Gives the image in it.
 UiImage& AddMedia(UiRect& card, std::string name, Vec2 size) {
     UiRect& mount = Panel(card, "Mount", WHITE, Shape::RoundedSmall);
-    mount.Pin(Anchor::LEFT, {INNER_MARGIN, 0}, size);
+    mount.Pin(Anchor::LEFT, {AD_MARGIN, 0}, size);
     UiImage& image = ImageSlot(mount, std::move(name));
     image.Area().Fill(14);
     return image;
@@ -28,8 +28,8 @@ UiImage& AddMedia(UiRect& card, std::string name, Vec2 size) {
 
 /// What media of that width leave of the card.
 UiRect& AddWords(UiRect& card, float mediaWidth) {
-    const float left = mediaWidth > 0 ? mediaWidth + 2 * INNER_MARGIN : INNER_MARGIN;
-    return card.CreateChild("Words").Fill({left, INNER_MARGIN, INNER_MARGIN, INNER_MARGIN});
+    const float left = mediaWidth > 0 ? mediaWidth + 2 * AD_MARGIN : AD_MARGIN;
+    return card.CreateChild("Words").Fill({left, AD_MARGIN, AD_MARGIN, AD_MARGIN});
 }
 
 /// Tells a child, and a parent, that this is no part of the game.

@@ -1,5 +1,7 @@
 #include "platform/ads/desktop/BannerPlaceholder.h"
 
+#include <utility>
+
 #include "engine/async/Timer.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,13 +19,20 @@ constexpr float EXPANDED_HEIGHT = 420;
 
 Vec2 AnchorOf(AdPosition::Place place) {
     switch (place) {
-        case AdPosition::Bottom: return Anchor::BOTTOM;
-        case AdPosition::Center: return Anchor::CENTER;
-        case AdPosition::TopLeft: return Anchor::TOP_LEFT;
-        case AdPosition::TopRight: return Anchor::TOP_RIGHT;
-        case AdPosition::BottomLeft: return Anchor::BOTTOM_LEFT;
-        case AdPosition::BottomRight: return Anchor::BOTTOM_RIGHT;
-        default: return Anchor::TOP;
+        case AdPosition::Bottom:
+            return Anchor::BOTTOM;
+        case AdPosition::Center:
+            return Anchor::CENTER;
+        case AdPosition::TopLeft:
+            return Anchor::TOP_LEFT;
+        case AdPosition::TopRight:
+            return Anchor::TOP_RIGHT;
+        case AdPosition::BottomLeft:
+            return Anchor::BOTTOM_LEFT;
+        case AdPosition::BottomRight:
+            return Anchor::BOTTOM_RIGHT;
+        default:
+            return Anchor::TOP;
     }
 }
 
@@ -81,7 +90,8 @@ void BannerPlaceholder::Build() {
 
 void BannerPlaceholder::Expand(UiRect& screen, Vec2 anchor, float stripHeight) {
     const float gap = anchor == Anchor::BOTTOM ? stripHeight : -stripHeight;
-    UiRect& panel = Box(screen, "Expanded", DARK).Pin(anchor, {0, gap}, {Canvas::REFERENCE_WIDTH, EXPANDED_HEIGHT});
+    UiRect& panel = Box(screen, "Expanded", DARK)
+                        .Pin(anchor, {0, gap}, {Canvas::REFERENCE_WIDTH, EXPANDED_HEIGHT});
     Text(panel, "Title", "Test ad", 88, WHITE).Area().Center({480, 110}, {0, 10});
     Text(panel, "Format", "Collapsible banner", 44, MUTED).Area().Center({480, 60}, {0, -80});
 
