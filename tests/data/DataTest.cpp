@@ -1,5 +1,6 @@
 #include "data/DataTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "data/formats/BuiltInFiles.h"
@@ -30,7 +31,8 @@ void DataTest::SetUp() {
 
 CloudGameData DataTest::CatalogueOf(const std::vector<int>& ids) const {
     CloudGameData catalogue{.prefixURL = server.Url("/")};
-    catalogue.views = {{.id = DataManager::HOME_VIEW, .categories = {{.id = 1, .pictureIds = ids}}}};
+    catalogue.views = {
+        {.id = DataManager::HOME_VIEW, .categories = {{.id = 1, .pictureIds = ids}}}};
     for (const int id : ids) {
         catalogue.pictures.push_back({.id = id,
                                       .thumbnailUrl = fmt::format("thumbnail{}", id),

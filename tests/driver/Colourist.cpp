@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/bundles/PictureAssetBundleController.h"
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"

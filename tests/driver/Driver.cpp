@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "driver/Steps.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"

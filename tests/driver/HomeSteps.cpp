@@ -1,5 +1,7 @@
 #include "driver/HomeSteps.h"
 
+#include <fmt/format.h>
+
 #include "data/state/GameData.h"
 #include "data/state/StringConstants.h"
 #include "driver/Driver.h"

@@ -1,5 +1,7 @@
 #include "driver/HomeTest.h"
 
+#include <fmt/format.h>
+
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"
 #include "driver/HomeSteps.h"

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "data/state/GameData.h"
 #include "driver/Colourist.h"
 #include "driver/JourneyTest.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/records/SLPictureData.h"
@@ -26,8 +27,8 @@ protected:
 
     /// Which of the tutorial's overlays show, and whether the dialogue does.
     static std::vector<std::string> Guidance() {
-        std::vector<std::string> shown{"LineDrawTutorial", "ColorSelectTutorial", "ColorFillTutorial",
-                                       "ColorCompleteTutorial", "Dialogue"};
+        std::vector<std::string> shown{"LineDrawTutorial", "ColorSelectTutorial",
+                                       "ColorFillTutorial", "ColorCompleteTutorial", "Dialogue"};
         std::erase_if(shown, [](const std::string& name) { return !Scenes::FindObject(name); });
         return shown;
     }

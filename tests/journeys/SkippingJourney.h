@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "data/state/GameData.h"
 #include "driver/JourneyTest.h"
 #include "engine/io/Settings.h"

@@ -1,5 +1,7 @@
 #include "support/DrawingTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Rendering.h"
 
 namespace huevella {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/async/MainThread.h"
@@ -29,7 +30,8 @@ void ServicesTest::SetTimeZone(const char* zone) {
     tzset();
 }
 
-std::vector<std::string> ServicesTest::Journal(std::string_view file, std::string_view event) const {
+std::vector<std::string> ServicesTest::Journal(std::string_view file,
+                                               std::string_view event) const {
     OutstandingWork::WaitForAll(FRAME_SECONDS);
     std::vector<std::string> entries;
     std::ifstream lines(Application::DataFolder() / file);
@@ -42,7 +44,8 @@ std::vector<std::string> ServicesTest::Journal(std::string_view file, std::strin
         if (event.empty()) words.push_back(name);
         for (const auto& parameter : entry.at("params").items()) {
             const auto& value = parameter.value();
-            words.push_back(parameter.key() + "=" + (value.is_string() ? value.get<std::string>() : value.dump()));
+            words.push_back(parameter.key() + "=" +
+                            (value.is_string() ? value.get<std::string>() : value.dump()));
         }
         entries.push_back(fmt::format("{}", fmt::join(words, " ")));
     }

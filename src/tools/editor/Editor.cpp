@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "engine/render/Rendering.h"
 #include "tools/editor/SceneView.h"
 #include "tools/support/Pointing.h"

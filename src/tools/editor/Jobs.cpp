@@ -1,5 +1,7 @@
 #include "tools/editor/Jobs.h"
 
+#include <fmt/format.h>
+
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/LevelObject.h"
 #include "engine/scene/Scenes.h"

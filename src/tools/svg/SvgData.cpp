@@ -1,5 +1,6 @@
 #include "tools/svg/SvgData.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "tools/support/VectorText.h"

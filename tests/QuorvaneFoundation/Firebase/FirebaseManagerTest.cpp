@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "QuorvaneFoundation/AdsTest.h"
 #include "QuorvaneFoundation/Analytics/BuiltinAnalytics.h"
 #include "QuorvaneFoundation/Data/QVNData.h"
@@ -21,7 +23,8 @@ TEST_F(FirebaseThreaded, WhatIsLoggedEarlyIsHeldAndDeliveredInOrder) {
 
     ASSERT_TRUE(RunUntil([&] { return firebase.IsInitialized(); }));
     firebase.LogFirebaseEvent("third", {});
-    EXPECT_THAT(Analytics(), ElementsAre("first z=1 a=0.5 text=x", "second", "user_property colour=red", "user_id id=me", "third"));
+    EXPECT_THAT(Analytics(), ElementsAre("first z=1 a=0.5 text=x", "second",
+                                         "user_property colour=red", "user_id id=me", "third"));
 }
 
 TEST_F(FirebaseThreaded, NoEventIsLostOrOvertakenWhileFirebaseComesUp) {
@@ -115,10 +118,12 @@ TEST_F(FirebaseThreaded, AdEventsGoToAttributionOnlyWhenTheyHaveAToken) {
     Application::SetNetworkReachable(false);
     BuiltinAnalytics::LogWillShowAoa(false, "none", "start");
 
-    EXPECT_THAT(Analytics(), ElementsAre(
-        "will_show_rewarded has_ads=True network=net placement=pen has_internet=True pic_id=7",
-        "will_show_interstitial has_ads=False network=none placement=undo has_internet=True",
-        "will_show_aoa has_ads=False network=none placement=start has_internet=False"));
+    EXPECT_THAT(
+        Analytics(),
+        ElementsAre(
+            "will_show_rewarded has_ads=True network=net placement=pen has_internet=True pic_id=7",
+            "will_show_interstitial has_ads=False network=none placement=undo has_internet=True",
+            "will_show_aoa has_ads=False network=none placement=start has_internet=False"));
     EXPECT_THAT(Attribution(), ElementsAre("wsrewd"));
 }
 

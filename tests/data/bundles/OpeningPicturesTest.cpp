@@ -1,5 +1,7 @@
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/DataTest.h"
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/PictureAssetBundleController.h"

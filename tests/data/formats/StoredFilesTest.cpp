@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
@@ -33,10 +34,12 @@ constexpr const char* PROGRESS_HEX =
     "3a30392e313233343536302d30333a3330000000";
 
 CloudGameData SampleCatalogue() {
-    const CloudCategory food{4, {{"fr", "Mets"}, {"en", "Food"}}, 1, CollectionType::Vip, 1, "icon", {8, 7}};
-    return {.views = {{27, "Home", "today", {1, 2}, {food, {.id = 5}}}},
-            .pictures = {{7, PictureType::Ads, 2, 3, "t/7", "l/7", "Äpfel"}, {.id = 8, .dataUrl = ""}},
-            .prefixURL = "https://h/"};
+    const CloudCategory food{
+        4, {{"fr", "Mets"}, {"en", "Food"}}, 1, CollectionType::Vip, 1, "icon", {8, 7}};
+    return {
+        .views = {{27, "Home", "today", {1, 2}, {food, {.id = 5}}}},
+        .pictures = {{7, PictureType::Ads, 2, 3, "t/7", "l/7", "Äpfel"}, {.id = 8, .dataUrl = ""}},
+        .prefixURL = "https://h/"};
 }
 
 GameStorage SampleProgress() {
@@ -84,7 +87,8 @@ TEST(CatalogueFile, ReadsBackAllButIconsAndShuffles) {
 TEST(ProgressFile, MatchesAnotherWriterByteForByte) {
     MoveToNewfoundland();
     EXPECT_EQ(Hex(EncodeProgress(SampleProgress())), PROGRESS_HEX);
-    EXPECT_EQ(Hex(EncodeProgress(DecodeProgress(EncodeProgress(SampleProgress())).value())), PROGRESS_HEX);
+    EXPECT_EQ(Hex(EncodeProgress(DecodeProgress(EncodeProgress(SampleProgress())).value())),
+              PROGRESS_HEX);
 }
 
 TEST(ProgressFile, StampKeepsItsInstantInAnotherZone) {
@@ -99,7 +103,8 @@ TEST(ProgressFile, OddEntriesCostNoOtherRecord) {
     using namespace FBS_GameData;
     flatbuffers::FlatBufferBuilder builder;
     const auto entry = [&](int key, int id, const char* date) {
-        const auto element = CreatePictureDataElementFlatDirect(builder, id, 0, true, false, false, false, 0, 0, date);
+        const auto element = CreatePictureDataElementFlatDirect(builder, id, 0, true, false, false,
+                                                                false, 0, 0, date);
         return CreatePictureDataFlat(builder, key, element);
     };
     const std::vector entries{entry(1, 1, "2020-01-01T00:00:00Z"), entry(2, 2, "last Tuesday"),
@@ -108,9 +113,11 @@ TEST(ProgressFile, OddEntriesCostNoOtherRecord) {
     builder.Finish(CreateGameStorageFlatDirect(builder, &entries));
     DateTime::SetWallClock([] { return *DateTime::FromFields({2030, 6, 1}); });
 
-    const auto pictures = DecodeProgress({builder.GetBufferPointer(), builder.GetSize()}).value().pictureDataDict;
+    const auto pictures =
+        DecodeProgress({builder.GetBufferPointer(), builder.GetSize()}).value().pictureDataDict;
 
-    EXPECT_THAT(std::vector(pictures.begin(), pictures.end()), testing::ElementsAre(testing::Key(1), testing::Key(2), testing::Key(4)));
+    EXPECT_THAT(std::vector(pictures.begin(), pictures.end()),
+                testing::ElementsAre(testing::Key(1), testing::Key(2), testing::Key(4)));
     EXPECT_EQ(pictures.Find(1)->id, 77);
     EXPECT_TRUE(pictures.Find(2)->isModified);
     EXPECT_EQ(pictures.Find(2)->lastModified, DateTime::Now());
@@ -133,7 +140,8 @@ void ExpectDamageIsSurvived(const Bytes& file, auto decode) {
 TEST(StoredFiles, TruncatedOnesAreRefusedAndFlippedBitsAreSurvived) {
     ExpectDamageIsSurvived(EncodeCatalogue(SampleCatalogue()), DecodeCatalogue);
     ExpectDamageIsSurvived(EncodeProgress(SampleProgress()), DecodeProgress);
-    ExpectDamageIsSurvived(EncodeBuiltInCatalogue({SampleCatalogue(), "v1"}), DecodeBuiltInCatalogue);
+    ExpectDamageIsSurvived(EncodeBuiltInCatalogue({SampleCatalogue(), "v1"}),
+                           DecodeBuiltInCatalogue);
     ExpectDamageIsSurvived(EncodeSegmentList({{{1, 2, 3, 4}}, "v1"}), DecodeSegmentList);
 }
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "data/DataTest.h"
@@ -28,7 +29,8 @@ protected:
 
     /// Which catalogue the store holds. It must have written the same one.
     int OnlyPicture() {
-        const auto stored = DecodeCatalogue(Files::Read(folder / "CloudMainStorageData.bin").value());
+        const auto stored =
+            DecodeCatalogue(Files::Read(folder / "CloudMainStorageData.bin").value());
         const int id = stored.value().pictures.at(0).id;
         EXPECT_TRUE(store.GetCloudPictureById(id));
         return id;
@@ -43,10 +45,10 @@ TEST_F(ThreadedStartup, TakesTheServicesCatalogueAndShowsItsTokenOnlyToTheServic
 
     EXPECT_EQ(OnlyPicture(), SERVED_PICTURE);
     EXPECT_EQ(GamePlayerPrefs::CurrentDataVersion(), server.Url(CATALOGUE_PATH));
-    EXPECT_THAT(server.Requests(VIEW_URLS).at(0).headers,
-                IsSupersetOf({Pair("pn", "com.quorvane.huevella"), Pair("p", "1"),
-                              Pair("Content-Type", "application/json"),
-                              Pair("secret", "open-sesame")}));
+    EXPECT_THAT(
+        server.Requests(VIEW_URLS).at(0).headers,
+        IsSupersetOf({Pair("pn", "com.quorvane.huevella"), Pair("p", "1"),
+                      Pair("Content-Type", "application/json"), Pair("secret", "open-sesame")}));
     EXPECT_EQ(server.Requests(VIEW_URLS).at(0).Header("v"), Application::Version());
     EXPECT_FALSE(server.Requests(CATALOGUE_PATH).at(0).Header("secret"));
 }
@@ -190,9 +192,12 @@ TEST_F(ThreadedStartup, ThumbnailsAreExtractedOnceAndOnlyWhereTheyAreMissing) {
 
 TEST_F(ThreadedStartup, MissingBlobIsTriedAgainAndSegmentsOutsideItAreSkipped) {
     constexpr auto HUGE_NUMBER = std::numeric_limits<std::int64_t>::max();
-    const CachedPictureBinarySegments list{
-        {{1, 0, -1, 2}, {2, 0, 3, 2}, {3, 0, HUGE_NUMBER, HUGE_NUMBER}, {4, 0, 2, -1}, {5, 0, 2, 2}},
-        "marker"};
+    const CachedPictureBinarySegments list{{{1, 0, -1, 2},
+                                            {2, 0, 3, 2},
+                                            {3, 0, HUGE_NUMBER, HUGE_NUMBER},
+                                            {4, 0, 2, -1},
+                                            {5, 0, 2, 2}},
+                                           "marker"};
     WriteFile(builtIn / BUILT_IN_SEGMENTS_FILE, EncodeSegmentList(list));
     Launch();
 

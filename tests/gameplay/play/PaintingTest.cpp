@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
@@ -17,7 +19,9 @@ protected:
         Player().TraceOutlines();
     }
 
-    void PickAtOnce() { driver->TapOn(fmt::format("Swatch{}", Game().paintController->RightColorId())); }
+    void PickAtOnce() {
+        driver->TapOn(fmt::format("Swatch{}", Game().paintController->RightColorId()));
+    }
 };
 
 TEST_F(Painting, ThePenStaysInTheAreaAfterAQuickPick) {
@@ -43,7 +47,8 @@ TEST_F(Painting, PaintIsUnderTheFingerWithinThreeFrames) {
     PlayWithoutSeeingThePen(Outlined({{{-6, -2}, {6, 2}}}));
     Player().PickRightColor();
     driver->Press(Colourist::PixelOf({0, 0}));
-    for (const Vec2 target : {Vec2(2, 0), Vec2(4, 1), Vec2(4, -1), Vec2(2, -1.5f), Vec2(0, -1.5f)}) {
+    for (const Vec2 target :
+         {Vec2(2, 0), Vec2(4, 1), Vec2(4, -1), Vec2(2, -1.5f), Vec2(0, -1.5f)}) {
         ASSERT_EQ(SeenAt(target), UNPAINTED);
         driver->DragTo(Colourist::PixelOf(target));
         driver->RunFrames(2);
@@ -79,7 +84,8 @@ TEST_F(Painting, TheFillIsOfferedAtTheAreasShareOfCoverage) {
 
 TEST_F(Painting, AnAreaWithoutSamplePointsCanBeConfirmedAfterAStroke) {
     LevelDescription level = Gallery();
-    level.areas[0].settings.boundaryPoints = {{0.04f, 0}, {0.08f, 0.04f}, {0.04f, 0.08f}, {0, 0.04f}};
+    level.areas[0].settings.boundaryPoints = {
+        {0.04f, 0}, {0.08f, 0.04f}, {0.04f, 0.08f}, {0, 0.04f}};
     Play(level);
     Player().PickRightColor();
     ASSERT_TRUE(Game().colorAreaList[0]->runtimeAreaPoints.empty());

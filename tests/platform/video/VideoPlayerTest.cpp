@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/io/Assets.h"
 #include "engine/ui/UiImage.h"
 #include "platform/video/VideoDecoder.h"

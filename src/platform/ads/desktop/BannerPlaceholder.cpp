@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/async/Timer.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
