@@ -5,7 +5,6 @@
 #include <thread>
 #include <utility>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/async/Timer.h"
@@ -45,15 +44,6 @@ void HandleSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-/// Left to itself the allocator moves blocks of an image's size onto the heap, where small lasting
-/// records split the holes that they leave: scrolling past thousands would keep hundreds of MB.
-void KeepImagesOffTheHeap() {
-    constexpr int LARGE_BLOCK_BYTES = 256 << 10;
-    constexpr int SPARE_HEAP_BYTES = 8 << 20;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
-}
-
 }  // namespace
 
 Engine::Engine(const EngineConfig& config) {
@@ -61,7 +51,6 @@ Engine::Engine(const EngineConfig& config) {
     Application::SetEnvironment(config.environment);
     Screen::SetFormat(config.screen);
     HandleSignals();
-    KeepImagesOffTheHeap();
 
     if (config.display != Display::None) {
         const auto kind =

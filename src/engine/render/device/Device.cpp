@@ -5,6 +5,7 @@
 #include "engine/render/device/Atlas.h"
 #include "engine/render/device/Batcher.h"
 #include "engine/render/device/Program.h"
+#include "engine/render/device/SpareTextures.h"
 #include "engine/render/device/Surface.h"
 
 namespace huevella {
@@ -15,6 +16,7 @@ Device::Device(Vec2i screenSize) {
     DescribeVertices();
     screen = std::make_unique<Surface>(screenSize, 1);
     atlas = std::make_unique<Atlas>();
+    spares = std::make_unique<SpareTextures>();
 }
 
 Device::~Device() {

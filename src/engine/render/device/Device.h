@@ -11,6 +11,7 @@ namespace huevella {
 class Atlas;
 class Program;
 class Surface;
+class SpareTextures;
 struct Shader;
 
 /// All that lives in the OpenGL context. The window makes it once the context is current.
@@ -27,6 +28,7 @@ public:
 
     Surface& ScreenSurface() { return *screen; }
     Atlas& GetAtlas() { return *atlas; }
+    SpareTextures& Spares() { return *spares; }
     /// Compiles it the first time.
     const Program& ProgramOf(const Shader& shader);
 
@@ -40,6 +42,7 @@ private:
     unsigned buffers[2] = {};
     std::unique_ptr<Surface> screen;
     std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<SpareTextures> spares;
     std::map<const Shader*, std::unique_ptr<Program>> programs;
 };
 

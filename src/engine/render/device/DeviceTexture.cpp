@@ -6,7 +6,8 @@
 
 namespace huevella {
 
-DeviceTexture::DeviceTexture(Vec2i size, Filter filter) : device(Device::Current) {
+DeviceTexture::DeviceTexture(Vec2i size, Filter filter)
+    : size(size), filter(filter), device(Device::Current) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);

@@ -28,6 +28,9 @@ public:
     DeviceTexture(const DeviceTexture&) = delete;
     ~DeviceTexture();
 
+    const Vec2i size;
+    const Filter filter;
+
     unsigned Name() const { return name; }
     /// False once its device has gone.
     bool IsLive() const { return bool(device); }

@@ -2,11 +2,13 @@
 
 #include "engine/render/device/Device.h"
 #include "engine/render/device/Pixels.h"
+#include "engine/render/device/SpareTextures.h"
 
 namespace huevella {
 namespace {
 
-// A smooth sample reaches two texels. The rest is slack, so that exactly half size does not flicker.
+// A smooth sample reaches two texels. The rest is slack, so that exactly half size does not
+// flicker.
 constexpr float MOST_TEXELS_PER_PIXEL = 2.05f;
 
 }  // namespace
@@ -15,6 +17,12 @@ TextureLevels::TextureLevels(Bitmap bitmap, Filter filter, Texture::Storage stor
     : source(std::move(bitmap)),
       filter(filter),
       packed(storage == Texture::Storage::Packed && filter == Filter::Smooth) {}
+
+TextureLevels::~TextureLevels() {
+    for (Level& level : levels) {
+        if (level.own && level.own->IsLive()) Device::Current->Spares().Give(std::move(level.own));
+    }
+}
 
 TextureRegion TextureLevels::Region(float texelsPerPixel) {
     const int level = LevelFor(texelsPerPixel);
@@ -45,10 +53,16 @@ Bitmap TextureLevels::Render(int level) const {
 TextureRegion TextureLevels::OwnRegion(int level) {
     Level& kept = levels[level];
     if (!kept.own || !kept.own->IsLive()) {
-        const Bitmap image = Render(level);
-        kept.own = std::make_unique<DeviceTexture>(Vec2i(image.width, image.height), filter);
-        kept.own->Upload(image);
-        kept.opaque = IsOpaque(image);
+        const auto upload = [&](const Bitmap& image) {
+            kept.own = Device::Current->Spares().Take({image.width, image.height}, filter);
+            kept.own->Upload(image);
+        };
+        kept.opaque = IsOpaque(source);
+        if (level == 0 && kept.opaque) {
+            upload(source);
+        } else {
+            upload(Render(level));
+        }
     }
     return {.texture = kept.own->Name(), .opaque = kept.opaque};
 }

@@ -14,6 +14,7 @@ namespace huevella {
 class TextureLevels {
 public:
     TextureLevels(Bitmap bitmap, Filter filter, Texture::Storage storage);
+    ~TextureLevels();
 
     const Bitmap& Source() const { return source; }
     TextureRegion Region(float texelsPerPixel);
