@@ -70,6 +70,22 @@ TEST_F(SceneDrawing, FlatMeshesHaveSmoothEdgesNoSeamsAndShareOneDrawCall) {
     EXPECT_EQ(Rendering::DrawCalls(), 1);
 }
 
+TEST_F(SceneDrawing, FinelyDividedHollowRimFadesWithoutGaps) {
+    std::vector<Vec3> corners{{0, 0, 0}};
+    for (int i = 0; i <= 400; ++i) {
+        const float angle = PI / 2 * float(i) / 400;
+        corners.emplace_back(Vec2(190) - 190.0f * Vec2(std::cos(angle), std::sin(angle)), 0);
+    }
+    Show(Fan(corners), BLACK);
+    const Bitmap screen = DrawScreen();
+    for (int i = 0; i < 150 * 150; ++i) {
+        const Vec2i pixel(i % 150, i / 150);
+        const float outside = 190 - glm::distance(Vec2(pixel) + 0.5f, Vec2(190));
+        ASSERT_NEAR(screen.At(pixel.x, pixel.y).b / 255.0, std::clamp(outside, 0.0f, 1.0f), 0.25)
+            << i;
+    }
+}
+
 TEST_F(SceneDrawing, StencilConfinesDrawingForAnyReference) {
     WriteShader("Mark", "#pragma stencil write\nvec4 Shade() { return tint; }");
     WriteShader("Inside", "#pragma stencil match\nvec4 Shade() { return tint; }");
