@@ -22,12 +22,15 @@ void ServicesFrame(benchmark::State& state) {
     auto& ads = QuorvaneFoundation::AdsMediationController::Instance();
     ads.InitAoa();
     ads.InitInterstitial();
-    ads.PushBannerAppearance(SceneObject::Create(), QuorvaneFoundation::BannerPosition::Bottom, true, true, true);
+    ads.PushBannerAppearance(SceneObject::Create(), QuorvaneFoundation::BannerPosition::Bottom,
+                             true, true, true);
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         OutstandingWork::WaitForAll(1);
         engine.RunFrame(FRAME_SECONDS, false);
     }
-    if (!ads.IsInterstitialAvailable() || !ads.IsAoaAvailable()) state.SkipWithError("No ads loaded");
+    if (!ads.IsInterstitialAvailable() || !ads.IsAoaAvailable()) {
+        state.SkipWithError("No ads loaded");
+    }
 
     for (auto _ : state) engine.RunFrame(FRAME_SECONDS, false);
 }

@@ -21,7 +21,9 @@ constexpr const char* DOCUMENT = R"({"admob": {
 }})";
 
 void SetUnlessGiven(const char* key, const std::string& value) {
-    if (TextAt(Settings::Section(SECTION), key).empty()) Settings::Overlay({{SECTION, {{key, value}}}});
+    if (TextAt(Settings::Section(SECTION), key).empty()) {
+        Settings::Overlay({{SECTION, {{key, value}}}});
+    }
 }
 
 }  // namespace

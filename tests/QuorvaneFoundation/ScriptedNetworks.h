@@ -31,7 +31,7 @@ private:
 };
 
 struct ScriptedIronSource : IronSource, CallLog {
-    void setConsent(bool) override {}
+    void setConsent(bool consent) override { Note(consent ? "consent" : "no consent"); }
     void shouldTrackNetworkState(bool) override {}
     void init(const std::string&, const std::vector<IronSourceAdUnits>& units) override {
         Note(units.front() == IronSourceAdUnits::BANNER ? "init banner" : "init");
@@ -40,11 +40,14 @@ struct ScriptedIronSource : IronSource, CallLog {
 
     void loadInterstitial() override { Note("load interstitial"); }
     bool isInterstitialReady() const override { return hasInterstitial; }
-    void showInterstitial(const std::string& placement) override { Note("interstitial " + placement); }
+    void showInterstitial(const std::string& placement) override {
+        Note("interstitial " + placement);
+    }
     bool isRewardedVideoAvailable() const override { return hasRewardedVideo; }
     void showRewardedVideo(const std::string& placement) override { Note("rewarded " + placement); }
 
-    void loadBanner(const IronSourceBannerSize&, IronSourceBannerPosition position, const std::string&) override {
+    void loadBanner(const IronSourceBannerSize&, IronSourceBannerPosition position,
+                    const std::string&) override {
         Note(position == IronSourceBannerPosition::BOTTOM ? "load bottom" : "load top");
     }
     void displayBanner() override { Note("display"); }
@@ -97,7 +100,8 @@ struct ScriptedMobileAds : MobileAds, CallLog {
         answer = std::move(done);
     }
 
-    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize, AdPosition position) override {
+    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize,
+                                                 AdPosition position) override {
         return view = std::make_shared<ScriptedView>(*this, position);
     }
 

@@ -7,9 +7,9 @@
 namespace huevella {
 namespace {
 
-using ThreadedTopBannerAds = JourneyTest;
+using TopBannerAdsThreaded = JourneyTest;
 
-TEST_F(ThreadedTopBannerAds, EachAdCountsOnlyOnceItsPageHasTurnedUp) {
+TEST_F(TopBannerAdsThreaded, EachAdCountsOnlyOnceItsPageHasTurnedUp) {
     constexpr const char* IMPRESSION = R"(ad 1 reported "impression")";
     settings["remoteConfig"]["enable_first_picture_before_home"] = false;
     Driver& game = Launch({"home", "wait:2"});

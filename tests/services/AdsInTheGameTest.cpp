@@ -16,7 +16,8 @@ TEST_F(AdsInTheGameThreaded, SecondLaunchOpensOnAnAdAndDoesNotAskForConsentAgain
     Launch().Await("the app-open ad", [&] { return driver->CanTap("AdClose"); });
     Do({"wait:5"});
     EXPECT_EQ(Scenes::ActiveName(), "Loading");
-    EXPECT_EQ(QuorvaneFoundation::QuorvaneAppSettingsLoader::AppSettings().AdmobAOAAdUnitId(), "downloaded/app-open");
+    EXPECT_EQ(QuorvaneFoundation::QuorvaneAppSettingsLoader::AppSettings().AdmobAOAAdUnitId(),
+              "downloaded/app-open");
 
     Do({"tap:AdClose", "wait:3"});
     EXPECT_TRUE(driver->CanTap("LibraryTab"));
@@ -31,8 +32,10 @@ TEST_F(AdsInTheGameThreaded, MusicRestsForAnInterstitialAndTheWayHomeGoesOnAfter
     EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
 
     Do({"tap:AdClose"});
-    driver->Await("the music", [] { return SoundManager::Instance->musicSource->IsPlaying(); }, 1);
-    driver->Await("Home", [&] { return driver->CanTap("LibraryTab"); }, 3);
+    driver->Await(
+        "the music", [] { return SoundManager::Instance->musicSource->IsPlaying(); }, 1);
+    driver->Await(
+        "Home", [&] { return driver->CanTap("LibraryTab"); }, 3);
 }
 
 TEST_F(AdsInTheGameThreaded, GameClosesCleanlyUnderAnAd) {

@@ -13,7 +13,8 @@ void AdmobAdsMediation::Init() {
 }
 
 void AdmobAdsMediation::LoadInterstitial() {
-    pendingActions.RunWhenReady([this] { Load(interstitialAd, AppSettings().AdmobInterstitialAdUnitId()); });
+    pendingActions.RunWhenReady(
+        [this] { Load(interstitialAd, AppSettings().AdmobInterstitialAdUnitId()); });
 }
 
 void AdmobAdsMediation::LoadRewardedAds() {
@@ -59,7 +60,8 @@ void AdmobAdsMediation::Load(Slot& slot, const std::string& adUnitId) {
 void AdmobAdsMediation::Keep(Slot& slot, const std::shared_ptr<FullScreenAd>& ad) {
     FullScreenAd& kept = *ad;
     kept.OnAdFullScreenContentClosed.Add(*this, [&, this] { EndShow(slot, kept, slot.closed); });
-    kept.OnAdFullScreenContentFailed.Add(*this, [&, this] { EndShow(slot, kept, slot.displayFailed); });
+    kept.OnAdFullScreenContentFailed.Add(*this,
+                                         [&, this] { EndShow(slot, kept, slot.displayFailed); });
     kept.OnAdImpressionRecorded.Add(*this, slot.impression);
     kept.OnAdPaid.Add(*this, [&slot](const AdValue& adValue) {
         LogAdImpressionWithPlacement(adValue, slot.revenueName, slot.placement.Get());
@@ -89,7 +91,9 @@ void AdmobAdsMediation::Discard(Slot& slot) {
     if (const auto ad = slot.ad.Set(nullptr)) ad->Destroy();
 }
 
-void AdmobAdsMediation::LogAdImpressionWithPlacement(const AdValue& adValue, const std::string& adFormat, const std::string& placement) {
+void AdmobAdsMediation::LogAdImpressionWithPlacement(const AdValue& adValue,
+                                                     const std::string& adFormat,
+                                                     const std::string& placement) {
     FirebaseAdsRevenueLogger::LogAdmobRevenue(adValue, adFormat, placement);
 }
 

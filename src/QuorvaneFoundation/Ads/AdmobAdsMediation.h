@@ -29,7 +29,9 @@ public:
     void ShowRewardedAds(const std::string& placement) override;
 
     void InitRewardedInterstitialAds() override {}
-    bool IsRewardedInterstitialAvailable() const override { return bool(rewardedInterstitialAd.ad.Get()); }
+    bool IsRewardedInterstitialAvailable() const override {
+        return bool(rewardedInterstitialAd.ad.Get());
+    }
     void LoadRewardedInterstitial() override;
     void ShowRewardedInterstitial(const std::string& placement) override;
 
@@ -82,22 +84,36 @@ private:
     void AsyncRefreshBanner(std::int64_t waitSeconds);
     void RefreshBanner();
     void LoadMrec(BannerPosition position);
-    static void LogAdImpressionWithPlacement(const platform::AdValue& adValue, const std::string& adFormat, const std::string& placement);
+    static void LogAdImpressionWithPlacement(const platform::AdValue& adValue,
+                                             const std::string& adFormat,
+                                             const std::string& placement);
     void LogBannerRevenue(const platform::AdValue& adValue);
 
     PendingLoads pendingActions;
-    Slot interstitialAd{platform::AdFormat::Interstitial, "interstitial", _currentInterPlacement,
-        &Self::AnnounceInterstitial, &Self::AnnounceNoInterstitial, &Self::LogInterShowSuccessEvent,
-        &Self::InvokeOnInterstitialClosed, &Self::InvokeOnInterstitialDisplayFailed};
-    Slot rewardedAd{platform::AdFormat::Rewarded, "rewarded", _currentRewardedPlacement,
-        &Self::AnnounceRewarded, &Self::AnnounceNoRewarded, &Self::LogRewardedShowSuccessEvent,
-        &Self::InvokeOnRewardedClosed, &Self::InvokeOnRewardedDisplayFailed};
-    Slot rewardedInterstitialAd{platform::AdFormat::RewardedInterstitial, "rewarded_interstitial", _currentRewardedInterPlacement,
-        &Self::InvokeOnRewardedInterstitialLoaded, &Self::InvokeOnRewardedInterstitialLoadFailed, &Self::LogRewardedInterShowSuccessEvent,
-        &Self::InvokeOnRewardedInterstitialClosed, &Self::InvokeOnRewardedInterstitialDisplayFailed};
-    Slot _appOpenAd{platform::AdFormat::AppOpen, "app_open", _currentAoaPlacement,
-        &Self::InvokeOnAoaLoaded, &Self::InvokeOnAoaLoadFailed, &Self::LogAoaShowSuccessEvent,
-        &Self::InvokeOnAoaClosed, &Self::InvokeOnAoaDisplayFailed};
+    Slot interstitialAd{platform::AdFormat::Interstitial,
+                        "interstitial",
+                        _currentInterPlacement,
+                        &Self::AnnounceInterstitial,
+                        &Self::AnnounceNoInterstitial,
+                        &Self::LogInterShowSuccessEvent,
+                        &Self::InvokeOnInterstitialClosed,
+                        &Self::InvokeOnInterstitialDisplayFailed};
+    Slot rewardedAd{platform::AdFormat::Rewarded,  "rewarded",
+                    _currentRewardedPlacement,     &Self::AnnounceRewarded,
+                    &Self::AnnounceNoRewarded,     &Self::LogRewardedShowSuccessEvent,
+                    &Self::InvokeOnRewardedClosed, &Self::InvokeOnRewardedDisplayFailed};
+    Slot rewardedInterstitialAd{platform::AdFormat::RewardedInterstitial,
+                                "rewarded_interstitial",
+                                _currentRewardedInterPlacement,
+                                &Self::InvokeOnRewardedInterstitialLoaded,
+                                &Self::InvokeOnRewardedInterstitialLoadFailed,
+                                &Self::LogRewardedInterShowSuccessEvent,
+                                &Self::InvokeOnRewardedInterstitialClosed,
+                                &Self::InvokeOnRewardedInterstitialDisplayFailed};
+    Slot _appOpenAd{platform::AdFormat::AppOpen,  "app_open",
+                    _currentAoaPlacement,         &Self::InvokeOnAoaLoaded,
+                    &Self::InvokeOnAoaLoadFailed, &Self::LogAoaShowSuccessEvent,
+                    &Self::InvokeOnAoaClosed,     &Self::InvokeOnAoaDisplayFailed};
 
     // The network's thread writes these two. Times are Unix seconds.
     std::atomic<std::int64_t> _lastBannerLoaded = 0;

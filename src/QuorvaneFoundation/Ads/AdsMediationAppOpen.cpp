@@ -12,7 +12,6 @@
 namespace QuorvaneFoundation {
 
 using platform::ConsentPlatform;
-using Self = AdsMediationController;
 
 constexpr float REMOTE_CONFIG_WAIT_SECONDS = 5;
 
@@ -27,17 +26,17 @@ void AdsMediationController::ListenToAoa() {
 }
 
 void AdsMediationController::InitAoa() {
-    const auto begin = [this] {
+    StartRoutine(AfterIdsAreSettled([this] {
         adsMediation->InitAoa();
         _admobMediation->InitAoa();
         StartRoutine(LoadAoaWhenConfigured());
-    };
-    StartRoutine(AfterIdsAreSettled({*this, begin}));
+    }));
 }
 
 Routine AdsMediationController::LoadAoaWhenConfigured() {
     float waited = 0;
-    while (!FirebaseManager::Instance().IsRemoteConfigFetched() && waited <= REMOTE_CONFIG_WAIT_SECONDS) {
+    while (!FirebaseManager::Instance().IsRemoteConfigFetched() &&
+           waited <= REMOTE_CONFIG_WAIT_SECONDS) {
         co_await NextFrame();
         waited += Clock::DeltaSeconds();
     }
@@ -46,7 +45,9 @@ Routine AdsMediationController::LoadAoaWhenConfigured() {
 
 void AdsMediationController::LoadAoa() {
     adsMediation->LoadAoa();
-    if (QVNData::AdmobAoaEnabled() && !_admobMediation->IsAoaAvailable()) _admobMediation->LoadAoa();
+    if (QVNData::AdmobAoaEnabled() && !_admobMediation->IsAoaAvailable()) {
+        _admobMediation->LoadAoa();
+    }
 }
 
 bool AdsMediationController::IsAoaAvailable() const {
@@ -84,12 +85,11 @@ void AdsMediationController::OnAdmobAoaLoadFailed() {
 }
 
 void AdsMediationController::OnAoaEnded() {
-    RunOnMainThread({*this, [this] {
-                         _isAoaShowing = false;
-                         const Callback<> report = _onAoaFinished;
-                         report();
-                         LoadAoa();
-                     }});
+    RunOnMainThread([this] {
+        _isAoaShowing = false;
+        Report(_onAoaFinished);
+        LoadAoa();
+    });
 }
 
 void AdsMediationController::StartConsentProgress(Callback<> onConsentFinished) {
@@ -98,7 +98,8 @@ void AdsMediationController::StartConsentProgress(Callback<> onConsentFinished) 
         onConsentFinished();
         return;
     }
-    ConsentPlatform::Instance().Update({.TagForUnderAgeOfConsent = false}, {*this, &Self::OnConsentUpdated});
+    ConsentPlatform::Instance().Update({.TagForUnderAgeOfConsent = false},
+                                       {*this, &Self::OnConsentUpdated});
 }
 
 void AdsMediationController::OnConsentUpdated(const ConsentPlatform::Error& error) {
@@ -115,10 +116,7 @@ void AdsMediationController::FinishConsent(const ConsentPlatform::Error& error) 
     } else {
         _dispatcher->Enqueue({*this, [] { QVNData::SetPopupConsentShowed(true); }});
     }
-    RunOnMainThread({*this, [this] {
-                         const Callback<> report = _onConsentFinished;
-                         report();
-                     }});
+    RunOnMainThread([this] { Report(_onConsentFinished); });
 }
 
 }  // namespace QuorvaneFoundation

@@ -17,18 +17,16 @@ constexpr std::int64_t STOP_GAP_SECONDS = 7;
 void AdsMediationController::ListenToBanners() {
     adsMediation->OnBannerLoaded.Add(*this, [this] {
         _lastAdMediationLoadedTimestamp = UnixTime::NowSeconds();
-        RunOnMainThread({*this, [this] { UpdateBannerHeight(*adsMediation); }});
+        RunOnMainThread([this] { UpdateBannerHeight(*adsMediation); });
     });
     adsMediation->OnBannerLoadFailed.Add(*this, [this] {
         if (!QVNData::CollapsibleBannerEnabled()) return;
-        RunOnMainThread({*this, [this] { FallBack(*adsMediation, *_admobMediation); }});
+        RunOnMainThread([this] { FallBack(*adsMediation, *_admobMediation); });
     });
-    _admobMediation->OnBannerLoaded.Add(*this, [this] {
-        RunOnMainThread({*this, [this] { UpdateBannerHeight(*_admobMediation); }});
-    });
-    _admobMediation->OnBannerLoadFailed.Add(*this, [this] {
-        RunOnMainThread({*this, [this] { FallBack(*_admobMediation, *adsMediation); }});
-    });
+    _admobMediation->OnBannerLoaded.Add(
+        *this, [this] { RunOnMainThread([this] { UpdateBannerHeight(*_admobMediation); }); });
+    _admobMediation->OnBannerLoadFailed.Add(
+        *this, [this] { RunOnMainThread([this] { FallBack(*_admobMediation, *adsMediation); }); });
 }
 
 void AdsMediationController::PushBannerAppearance(SceneObject& ownerObject, BannerPosition position,
@@ -61,8 +59,9 @@ void AdsMediationController::UpdateBannerAppearance() {
 }
 
 void AdsMediationController::ShowBanner(BannerPosition position, bool showCollapsibleBanner) {
-    if (UnixTime::NowSeconds() - _lastAdMediationLoadedTimestamp >= STOP_GAP_SECONDS)
+    if (UnixTime::NowSeconds() - _lastAdMediationLoadedTimestamp >= STOP_GAP_SECONDS) {
         DropStopGapBanner();
+    }
     if (!_bannerMediation) {
         _bannerMediation =
             (QVNData::CollapsibleBannerEnabled() ? _admobMediation : adsMediation).get();
@@ -86,6 +85,8 @@ void AdsMediationController::DropStopGapBanner() {
     _bannerMediation = nullptr;
 }
 
+// When neither network has a banner they take turns, as fast as they answer, until one fills or
+// the banner is no longer wanted.
 void AdsMediationController::FallBack(BaseAdsMediation& from, BaseAdsMediation& to) {
     if (!CollapsibleBannerFallbackEnabled() || !Application::IsNetworkReachable()) return;
     from.DestroyBanner();

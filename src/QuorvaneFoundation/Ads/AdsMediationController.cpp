@@ -60,15 +60,15 @@ void AdsMediationController::OnPause(bool paused) {
     }
 }
 
-void AdsMediationController::RunOnMainThread(Callback<> action) {
+void AdsMediationController::RunOnMainThread(std::function<void()> action) {
     if (mainThread == std::this_thread::get_id()) {
         action();
     } else {
-        _dispatcher->Enqueue(std::move(action));
+        _dispatcher->Enqueue({*this, std::move(action)});
     }
 }
 
-Routine AdsMediationController::AfterIdsAreSettled(Callback<> begin) {
+Routine AdsMediationController::AfterIdsAreSettled(std::function<void()> begin) {
     float waited = 0;
     while (!QuorvaneSDK::IsRuntimeApiLoaded() && waited < AD_IDS_WAIT_SECONDS) {
         waited += Clock::DeltaSeconds();
@@ -79,8 +79,9 @@ Routine AdsMediationController::AfterIdsAreSettled(Callback<> begin) {
 
 void AdsMediationController::RetryWithBackOff(LoadState& state, Step load) {
     state.loading = false;
-    const auto seconds = static_cast<float>(1 << std::min(++state.retryAttempt, MAX_RETRY_DOUBLINGS));
-    RunOnMainThread({*this, [=, this] { StartRoutine(LoadAfter(seconds, load)); }});
+    const auto seconds =
+        static_cast<float>(1 << std::min(++state.retryAttempt, MAX_RETRY_DOUBLINGS));
+    RunOnMainThread([=, this] { StartRoutine(LoadAfter(seconds, load)); });
 }
 
 Routine AdsMediationController::LoadAfter(float seconds, Step load) {
@@ -107,7 +108,8 @@ void AdsMediationController::LoadState::MarkLoaded() {
 }
 
 bool AdsMediationController::LoadState::IsStale() const {
-    return lastRequest != 0 && !loading && std::abs(UnixTime::NowSeconds() - lastRequest) >= STALE_LOAD_SECONDS;
+    return lastRequest != 0 && !loading &&
+           std::abs(UnixTime::NowSeconds() - lastRequest) >= STALE_LOAD_SECONDS;
 }
 
 }  // namespace QuorvaneFoundation

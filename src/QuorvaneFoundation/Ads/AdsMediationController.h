@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -115,7 +115,8 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    using Step = void (AdsMediationController::*)();
+    using Self = AdsMediationController;
+    using Step = void (Self::*)();
 
     /// How the loading of one format stands. The networks' threads change it too.
     struct LoadState {
@@ -131,9 +132,15 @@ private:
     };
 
     /// At once on the main thread, else in the dispatcher's next update.
-    void RunOnMainThread(Callback<> action);
+    void RunOnMainThread(std::function<void()> action);
 
-    Routine AfterIdsAreSettled(Callback<> begin);
+    /// Calls a copy, because the callback may begin the next show, which replaces the stored one.
+    template <class... Args>
+    static void Report(Callback<Args...> callback, Args... outcome) {
+        callback(outcome...);
+    }
+
+    Routine AfterIdsAreSettled(std::function<void()> begin);
     void RetryWithBackOff(LoadState& state, Step load);
     Routine LoadAfter(float seconds, Step load);
     Routine WatchAvailability();

@@ -6,8 +6,6 @@
 
 namespace QuorvaneFoundation {
 
-using Self = AdsMediationController;
-
 std::int64_t AdsMediationController::MilisecondsFromLastFullscreenAdsShown() {
     return UnixTime::NowMilliseconds() - s_lastFullscreenAdsShown;
 }
@@ -26,11 +24,10 @@ void AdsMediationController::MarkShowEnded() {
 
 void AdsMediationController::ReportShowFailed(const Callback<>& slot) {
     MarkShowEnded();
-    RunOnMainThread({*this, [this, &slot] {
-                         _isShowPending = false;
-                         const Callback<> report = slot;
-                         report();
-                     }});
+    RunOnMainThread([this, &slot] {
+        _isShowPending = false;
+        Report(slot);
+    });
 }
 
 // Some networks announce the reward only after the closing, so the result waits a frame for it.
@@ -38,8 +35,7 @@ Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot
     co_await NextFrame();
     s_isFullScreenAdsShowing = false;
     _isShowPending = false;
-    const Callback<bool> report = slot;
-    report(gotRewarded.exchange(false));
+    Report(slot, gotRewarded.exchange(false));
 }
 
 // Interstitial ads
@@ -47,17 +43,17 @@ Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot
 void AdsMediationController::ListenToInterstitials() {
     BaseAdsMediation& source = *adsMediation;
     source.OnInterstitialLoaded.Add(*this, [this] { _interstitial.MarkLoaded(); });
-    source.OnInterstitialLoadFailed.Add(*this, [this] { RetryWithBackOff(_interstitial, &Self::LoadInterstitial); });
+    source.OnInterstitialLoadFailed.Add(
+        *this, [this] { RetryWithBackOff(_interstitial, &Self::LoadInterstitial); });
     source.OnInterstitialClosed.Add(*this, [this] { EndInterstitial(true); });
     source.OnInterstitialDisplayFailed.Add(*this, [this] { EndInterstitial(false); });
 }
 
 void AdsMediationController::InitInterstitial() {
-    const auto begin = [this] {
+    StartRoutine(AfterIdsAreSettled([this] {
         adsMediation->InitInterstitial();
         LoadInterstitial();
-    };
-    StartRoutine(AfterIdsAreSettled({*this, begin}));
+    }));
 }
 
 void AdsMediationController::LoadInterstitial() {
@@ -73,7 +69,8 @@ std::string AdsMediationController::LoadedInterstitialNetwork() const {
     return adsMediation->LoadedInterstitialNetworkName();
 }
 
-void AdsMediationController::ShowInterstitial(const std::string& placement, Callback<bool> onFinished) {
+void AdsMediationController::ShowInterstitial(const std::string& placement,
+                                              Callback<bool> onFinished) {
     onIntersititalFinished = std::move(onFinished);
     BeginShow(IsInterstitialAvailable());
     adsMediation->ShowInterstitial(placement);
@@ -81,12 +78,10 @@ void AdsMediationController::ShowInterstitial(const std::string& placement, Call
 
 void AdsMediationController::EndInterstitial(bool wasShown) {
     MarkShowEnded();
-    RunOnMainThread({*this, [this, wasShown] {
-                         _isShowPending = false;
-                         // A copy, because the callback may show the next ad.
-                         const Callback<bool> report = onIntersititalFinished;
-                         report(wasShown);
-                     }});
+    RunOnMainThread([this, wasShown] {
+        _isShowPending = false;
+        Report(onIntersititalFinished, wasShown);
+    });
     LoadInterstitial();
 }
 
@@ -98,11 +93,12 @@ void AdsMediationController::ListenToRewardedAds() {
         _rewarded.MarkLoaded();
         OnRewarededReady.Raise(true);
     });
-    source.OnRewardedLoadFailed.Add(*this, [this] { RetryWithBackOff(_rewarded, &Self::LoadRewardedAds); });
+    source.OnRewardedLoadFailed.Add(
+        *this, [this] { RetryWithBackOff(_rewarded, &Self::LoadRewardedAds); });
     source.OnRewardedSuccess.Add(*this, [this] { gotRewarded = true; });
     source.OnRewardedClosed.Add(*this, [this] {
         MarkShowEnded();
-        RunOnMainThread({*this, [this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished)); }});
+        RunOnMainThread([this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished)); });
         LoadRewardedAds();
     });
     source.OnRewardedDisplayFailed.Add(*this, [this] {
@@ -112,11 +108,10 @@ void AdsMediationController::ListenToRewardedAds() {
 }
 
 void AdsMediationController::InitRewardedAds() {
-    const auto begin = [this] {
+    StartRoutine(AfterIdsAreSettled([this] {
         adsMediation->InitRewardedAds();
         LoadRewardedAds();
-    };
-    StartRoutine(AfterIdsAreSettled({*this, begin}));
+    }));
 }
 
 void AdsMediationController::LoadRewardedAds() {
@@ -132,7 +127,8 @@ std::string AdsMediationController::LoadedRewardedNetwork() const {
     return adsMediation->LoadedRewardedNetworkName();
 }
 
-void AdsMediationController::ShowRewardedAds(const std::string& placement, Callback<> onShowFailed, Callback<bool> onFinished) {
+void AdsMediationController::ShowRewardedAds(const std::string& placement, Callback<> onShowFailed,
+                                             Callback<bool> onFinished) {
     gotRewarded = false;
     onRewardedShowFailed = std::move(onShowFailed);
     onRewardedFinished = std::move(onFinished);
@@ -152,9 +148,11 @@ void AdsMediationController::ListenToRewardedInterstitials() {
     source.OnRewardedInterstitialClosed.Add(*this, [this] {
         s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
         LoadRewardedInterstitialAds();
-        RunOnMainThread({*this, [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished)); }});
+        RunOnMainThread(
+            [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished)); });
     });
-    source.OnRewardedInterstitialDisplayFailed.Add(*this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
+    source.OnRewardedInterstitialDisplayFailed.Add(
+        *this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
 }
 
 void AdsMediationController::InitRewardedInterstitialAds() {
@@ -170,7 +168,9 @@ bool AdsMediationController::IsRewardedInterstitialAvailable() const {
     return adsMediation->IsRewardedInterstitialAvailable();
 }
 
-void AdsMediationController::ShowRewardedInterstitial(const std::string& placement, Callback<> onShowFailed, Callback<bool> onFinished) {
+void AdsMediationController::ShowRewardedInterstitial(const std::string& placement,
+                                                      Callback<> onShowFailed,
+                                                      Callback<bool> onFinished) {
     gotRewarded = false;
     onRewardedInterstitialShowFailed = std::move(onShowFailed);
     onRewardedInterstitialFinished = std::move(onFinished);

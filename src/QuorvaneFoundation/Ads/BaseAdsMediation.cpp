@@ -14,7 +14,8 @@ void BaseAdsMediation::LogBannerShowSuccessEvent() {
 }
 
 void BaseAdsMediation::LogCollapsibleBannerShowSuccessEvent() {
-    BuiltinAnalytics::LogCollapsibleBannerShowSuccess(GatherAdShowParameters(_currentBannerPlacement));
+    BuiltinAnalytics::LogCollapsibleBannerShowSuccess(
+        GatherAdShowParameters(_currentBannerPlacement));
 }
 
 void BaseAdsMediation::LogMrecShowSuccessEvent() {
@@ -26,18 +27,21 @@ void BaseAdsMediation::LogInterShowSuccessEvent() {
 }
 
 void BaseAdsMediation::LogRewardedShowSuccessEvent() {
-    BuiltinAnalytics::LogRewardedShowSuccess(GatherAdShowParameters(_currentRewardedPlacement.Get()));
+    BuiltinAnalytics::LogRewardedShowSuccess(
+        GatherAdShowParameters(_currentRewardedPlacement.Get()));
 }
 
 void BaseAdsMediation::LogRewardedInterShowSuccessEvent() {
-    BuiltinAnalytics::LogRewardedInterShowSuccess(GatherAdShowParameters(_currentRewardedInterPlacement.Get()));
+    BuiltinAnalytics::LogRewardedInterShowSuccess(
+        GatherAdShowParameters(_currentRewardedInterPlacement.Get()));
 }
 
 void BaseAdsMediation::LogAoaShowSuccessEvent() {
     BuiltinAnalytics::LogAOAShowSuccess(GatherAdShowParameters(_currentAoaPlacement.Get()));
 }
 
-platform::AnalyticsParameters BaseAdsMediation::GatherAdShowParameters(const std::string& placement) const {
+platform::AnalyticsParameters BaseAdsMediation::GatherAdShowParameters(
+    const std::string& placement) const {
     return {{"ad_platform", AdPlatform()}, {"placement", placement}};
 }
 

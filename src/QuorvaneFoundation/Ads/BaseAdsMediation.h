@@ -37,7 +37,9 @@ public:
     BannerPosition CurrentBannerPosition() const { return _currentBannerPosition; }
     float BannerHeightInPixels() const { return _bannerHeightInPixels; }
     float MrecHeightInPixels() const { return _mrecHeightInPixels; }
-    std::string LoadedInterstitialNetworkName() const { return _loadedInterstitialNetworkName.Get(); }
+    std::string LoadedInterstitialNetworkName() const {
+        return _loadedInterstitialNetworkName.Get();
+    }
     std::string LoadedRewardedNetworkName() const { return _loadedRewardedNetworkName.Get(); }
 
     /// With the name of the network that filled the request.
@@ -64,8 +66,12 @@ protected:
         event.Raise(args...);
     }
 
-    void InvokeOnInterstitialLoaded(const std::string& network) { InvokeEvent(OnInterstitialLoaded, network); }
-    void InvokeOnRewardedLoaded(const std::string& network) { InvokeEvent(OnRewardedLoaded, network); }
+    void InvokeOnInterstitialLoaded(const std::string& network) {
+        InvokeEvent(OnInterstitialLoaded, network);
+    }
+    void InvokeOnRewardedLoaded(const std::string& network) {
+        InvokeEvent(OnRewardedLoaded, network);
+    }
     void InvokeOnInterstitialLoadFailed() { InvokeEvent(OnInterstitialLoadFailed); }
     void InvokeOnInterstitialClosed() { InvokeEvent(OnInterstitialClosed); }
     void InvokeOnInterstitialDisplayFailed() { InvokeEvent(OnInterstitialDisplayFailed); }
@@ -76,7 +82,9 @@ protected:
     void InvokeOnRewardedInterstitialLoaded() { InvokeEvent(OnRewardedInterstitialLoaded); }
     void InvokeOnRewardedInterstitialLoadFailed() { InvokeEvent(OnRewardedInterstitialLoadFailed); }
     void InvokeOnRewardedInterstitialClosed() { InvokeEvent(OnRewardedInterstitialClosed); }
-    void InvokeOnRewardedInterstitialDisplayFailed() { InvokeEvent(OnRewardedInterstitialDisplayFailed); }
+    void InvokeOnRewardedInterstitialDisplayFailed() {
+        InvokeEvent(OnRewardedInterstitialDisplayFailed);
+    }
     void InvokeOnRewardedInterstitialSuccess() { InvokeEvent(OnRewardedInterstitialSuccess); }
     void InvokeOnBannerLoaded() { InvokeEvent(OnBannerLoaded); }
     void InvokeOnBannerLoadFailed() { InvokeEvent(OnBannerLoadFailed); }

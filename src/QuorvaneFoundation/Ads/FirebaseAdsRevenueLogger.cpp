@@ -10,7 +10,8 @@ using namespace platform;
 
 constexpr double MICROS_PER_UNIT = 1'000'000;
 
-void FirebaseAdsRevenueLogger::LogAdmobRevenue(const AdValue& adValue, const std::string& adFormat, const std::optional<std::string>& placement) {
+void FirebaseAdsRevenueLogger::LogAdmobRevenue(const AdValue& adValue, const std::string& adFormat,
+                                               const std::optional<std::string>& placement) {
     const double amount = static_cast<double>(adValue.Value) / MICROS_PER_UNIT;
     AdjustAdRevenue record("admob_sdk");
     record.setRevenue(amount, adValue.CurrencyCode);

@@ -27,7 +27,8 @@ public:
     static inline Callback<float> OnBannerRevenueLogCallback;
 
     /// A native ad is reported without a placement.
-    static void LogAdmobRevenue(const platform::AdValue& adValue, const std::string& adFormat, const std::optional<std::string>& placement);
+    static void LogAdmobRevenue(const platform::AdValue& adValue, const std::string& adFormat,
+                                const std::optional<std::string>& placement);
     static void LogIronSourceRevenue(const platform::IronSourceImpressionData& impression);
 
     /// The analytics half alone.

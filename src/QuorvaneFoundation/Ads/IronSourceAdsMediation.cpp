@@ -51,7 +51,8 @@ void IronSourceAdsMediation::ListenToRewardedVideos() {
         _loadedRewardedNetworkName.Set(network);
         InvokeOnRewardedLoaded(network);
     });
-    events.onAdUnavailableEvent.Add(*this, [this] { _loadedRewardedNetworkName.Set(AD_NETWORK_NAME_NONE); });
+    events.onAdUnavailableEvent.Add(
+        *this, [this] { _loadedRewardedNetworkName.Set(AD_NETWORK_NAME_NONE); });
     events.onAdRewardedEvent.Add(*this, [this] {
         LogRewardedShowSuccessEvent();
         InvokeOnRewardedSuccess();
@@ -103,7 +104,8 @@ void IronSourceAdsMediation::ShowBanner(BannerPosition position) {
     _currentBannerPosition = position;
 }
 
-Routine IronSourceAdsMediation::LoadBannerNextFrame(Handle<IronSourceAdsMediation> self, BannerPosition position) {
+Routine IronSourceAdsMediation::LoadBannerNextFrame(Handle<IronSourceAdsMediation> self,
+                                                    BannerPosition position) {
     co_await NextFrame();
     if (self && self->_currentBannerPosition == position) self->LoadBanner(position);
 }

@@ -50,7 +50,8 @@ private:
     void ListenToRewardedVideos();
     void LogImpression(const platform::IronSourceImpressionData& impression);
     void LoadBanner(BannerPosition position);
-    static Routine LoadBannerNextFrame(Handle<IronSourceAdsMediation> self, BannerPosition position);
+    static Routine LoadBannerNextFrame(Handle<IronSourceAdsMediation> self,
+                                       BannerPosition position);
     void HandleBannerLoaded();
 
     platform::IronSource& _agent = platform::IronSource::Instance();

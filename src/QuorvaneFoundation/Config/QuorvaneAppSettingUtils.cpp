@@ -54,7 +54,8 @@ std::string TextOf(const json& value) {
 }
 
 void AdoptDocument(std::string_view scrambled, std::string_view code) {
-    if (!QuorvaneAppSettingsLoader::AppSettings().ParseAdSettings(XorEncodeString(scrambled, code))) {
+    if (!QuorvaneAppSettingsLoader::AppSettings().ParseAdSettings(
+            XorEncodeString(scrambled, code))) {
         Log::Warning("The downloaded ad ids can't be read; keeping the present ones");
         return;
     }
@@ -94,7 +95,8 @@ std::string TextAt(const json& document, std::string_view path) {
     return TextOf(MemberAt(document, path));
 }
 
-Routine LoadAndXorEncodeRuntimeDataCoroutine(std::string runtimeUrl, std::string runtimeCode, float timeoutSeconds) {
+Routine LoadAndXorEncodeRuntimeDataCoroutine(std::string runtimeUrl, std::string runtimeCode,
+                                             float timeoutSeconds) {
     if (runtimeUrl.empty() || runtimeCode.empty()) co_return;
     co_await FetchRuntimeData(runtimeUrl, runtimeCode, timeoutSeconds);
 }

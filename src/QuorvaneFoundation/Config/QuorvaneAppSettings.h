@@ -121,14 +121,14 @@ private:
     std::string DownloadedOr(const std::string& downloaded, const std::string& builtIn) const;
 
     mutable std::mutex downloadedMutex;
-    std::string AndroidAdmobAppOpenIdDynamic;
-    std::string AndroidAdmobBannerIdDynamic;
-    std::string AndroidAdmobInterstitialIdDynamic;
-    std::string AndroidAdmobRewardedIdDynamic;
-    std::string AndroidAdmobRewardedInterstitialIdDynamic;
-    std::string AndroidMrecBannerIdDynamic;
-    AdUnitDictionary AndroidAdmobNativeIdsDynamic;
-    std::string AndroidYandexAoaAdUnitIdDynamic;
+    std::string AndroidAdmobAppOpenIdDynamic, iOSAdmobAppOpenIdDynamic;
+    std::string AndroidAdmobBannerIdDynamic, iOSAdmobBannerIdDynamic;
+    std::string AndroidAdmobInterstitialIdDynamic, iOSAdmobInterstitialIdDynamic;
+    std::string AndroidAdmobRewardedIdDynamic, iOSAdmobRewardedIdDynamic;
+    std::string AndroidAdmobRewardedInterstitialIdDynamic, iOSAdmobRewardedInterstitialIdDynamic;
+    std::string AndroidMrecBannerIdDynamic, iOSMrecBannerIdDynamic;
+    AdUnitDictionary AndroidAdmobNativeIdsDynamic, iOSAdmobNativeIdsDynamic;
+    std::string AndroidYandexAoaAdUnitIdDynamic, iOSYandexAoaAdUnitIdDynamic;
 };
 
 }  // namespace QuorvaneFoundation

@@ -51,9 +51,9 @@ void CrossPromotionAdManager::LoadAds() {
 }
 
 void CrossPromotionAdManager::LoadFromCloud() {
+    _adLoading = true;
     RestClient::Instance->Get(ADS_URL(), {*this, &CrossPromotionAdManager::OnDownloaded},
                               {*this, &CrossPromotionAdManager::OnDownloadFailed});
-    _adLoading = true;
 }
 
 void CrossPromotionAdManager::OnDownloaded(const std::string& text) {

@@ -18,7 +18,7 @@ public:
 
     static inline Handle<RestClient> Instance;
 
-    /// Exactly one of the two callbacks is called. Either may be left out.
+    /// Exactly one of the two callbacks is called, perhaps at once. Either may be left out.
     void Get(std::string url, TextCallback onSuccess = {}, TextCallback onError = {});
     /// The same with `data`, which is JSON, as the body.
     void Post(std::string url, std::string data, TextCallback onSuccess = {},

@@ -32,9 +32,11 @@ void IngameAOA::OnPause(bool pause) {
 bool IngameAOA::IsAdDue() const {
     const double secondsAway = ToSeconds(DateTimeAdapter::Instance().Now() - startPauseGame);
     return !pausedByAppOpenAd &&
-           secondsAway > RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) &&
+           secondsAway >
+               RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) &&
            !AdsMediationController::IsFullscreenAdsShowing() &&
-           AdsMediationController::MilisecondsFromLastFullscreenAdsShown() > REST_AFTER_AD_MILLISECONDS;
+           AdsMediationController::MilisecondsFromLastFullscreenAdsShown() >
+               REST_AFTER_AD_MILLISECONDS;
 }
 
 }  // namespace huevella

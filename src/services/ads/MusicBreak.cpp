@@ -16,8 +16,9 @@ void MusicBreak::Begin() {
 }
 
 void MusicBreak::End() {
-    if (std::exchange(isPause, false) && SoundManager::Instance)
+    if (std::exchange(isPause, false) && SoundManager::Instance) {
         SoundManager::Instance->ContinueMusic();
+    }
 }
 
 }  // namespace huevella

@@ -19,7 +19,8 @@ void ShowRewardedController::Show(std::shared_ptr<SLPictureData> picture) {
     BaseShowRewardedController::Show();
 }
 
-platform::AnalyticsParameters ShowRewardedController::GetWillShowRewardedAdsExtrasParameters() const {
+platform::AnalyticsParameters ShowRewardedController::GetWillShowRewardedAdsExtrasParameters()
+    const {
     return {{"pic_id", currentPicture ? currentPicture->Id() : 0}};
 }
 

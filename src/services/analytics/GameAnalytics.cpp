@@ -10,7 +10,8 @@ namespace {
 using platform::AnalyticsParameters;
 using QuorvaneFoundation::FirebaseManager;
 
-AnalyticsParameters DescribePicture(int pictureId, int categoryId, std::string_view playFrom, double percentCompleted, int totalColors) {
+AnalyticsParameters DescribePicture(int pictureId, int categoryId, std::string_view playFrom,
+                                    double percentCompleted, int totalColors) {
     return {
         {"pic_id", pictureId},
         {"category_id", categoryId},
@@ -23,26 +24,33 @@ AnalyticsParameters DescribePicture(int pictureId, int categoryId, std::string_v
 }  // namespace
 
 void GameAnalytics::LogUIAppear(std::string_view name) {
-    LogEventFirebase("ui_appear", {{"name", std::string(name)}, {"screen_name", GameData::currentScreen}});
+    LogEventFirebase("ui_appear",
+                     {{"name", std::string(name)}, {"screen_name", GameData::currentScreen}});
 }
 
 void GameAnalytics::LogTapButton(std::string_view nameButton, std::string_view nameScreen) {
-    LogEventFirebase("button_click", {{"name", std::string(nameButton)}, {"screen_name", std::string(nameScreen)}});
+    LogEventFirebase("button_click",
+                     {{"name", std::string(nameButton)}, {"screen_name", std::string(nameScreen)}});
 }
 
 void GameAnalytics::LogClickTopBanner(std::string_view name) {
     LogEventFirebase("click_top_banner", {{"name", std::string(name)}});
 }
 
-void GameAnalytics::LogPicStart(int pictureId, int categoryId, std::string_view playFrom, double percentCompleted, int totalColors) {
-    LogEventFirebase("pic_start", DescribePicture(pictureId, categoryId, playFrom, percentCompleted, totalColors));
+void GameAnalytics::LogPicStart(int pictureId, int categoryId, std::string_view playFrom,
+                                double percentCompleted, int totalColors) {
+    LogEventFirebase("pic_start", DescribePicture(pictureId, categoryId, playFrom, percentCompleted,
+                                                  totalColors));
     LogFirebaseUserProperty("last_pic_id", pictureId);
     LogFirebaseUserProperty("last_category_id", categoryId);
     platform::Adjust::Instance().trackEvent(PIC_START_EVENT_TOKEN);
 }
 
-void GameAnalytics::LogPicEnd(int pictureId, int categoryId, std::string_view playFrom, double percentCompleted, int totalColors, double timeSpent, double duration) {
-    auto parameters = DescribePicture(pictureId, categoryId, playFrom, percentCompleted, totalColors);
+void GameAnalytics::LogPicEnd(int pictureId, int categoryId, std::string_view playFrom,
+                              double percentCompleted, int totalColors, double timeSpent,
+                              double duration) {
+    auto parameters =
+        DescribePicture(pictureId, categoryId, playFrom, percentCompleted, totalColors);
     parameters.push_back({"time_spent", timeSpent});
     parameters.push_back({"duration", duration});
     LogEventFirebase("pic_end", parameters);
@@ -60,7 +68,8 @@ void GameAnalytics::LogRewardedRevenue(std::string_view eventName, double value)
     LogEventFirebase(eventName, {{"value", value}});
 }
 
-void GameAnalytics::LogEventFirebase(std::string_view eventName, const AnalyticsParameters& parameters) {
+void GameAnalytics::LogEventFirebase(std::string_view eventName,
+                                     const AnalyticsParameters& parameters) {
     FirebaseManager::Instance().LogFirebaseEvent(eventName, parameters);
 }
 

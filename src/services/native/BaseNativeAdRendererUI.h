@@ -9,7 +9,7 @@ class BaseNativeAdRendererUI : public Component {
 public:
     /// A layout leaves empty what it does not show.
     Handle<SceneObject> objIcon, bojHeadline, objBodyText, objAdchoices;
-    Handle<SceneObject> objStore, objPrice, objAdvertiserText;
+    Handle<SceneObject> objStore, objPrice, objAdvertiserText, objResponseInfo;
     std::vector<Handle<SceneObject>> listObjectImage, listObjectAction;
 
     /// Shows the ad and registers the objects.

@@ -18,7 +18,8 @@ Routine SDKInitializer::StartServices() {
     RemoteConfigManager::InitializeRemoteConfig();
     co_await NextFrame();
 
-    MMPManager::Instance().SetDeferredDeepLinkCallback({*this, &SDKInitializer::DeferredDeeplinkCallback});
+    MMPManager::Instance().SetDeferredDeepLinkCallback(
+        {*this, &SDKInitializer::DeferredDeeplinkCallback});
     MMPManager::Instance().Initialize();
     co_await NextFrame();
 
@@ -29,21 +30,24 @@ Routine SDKInitializer::StartServices() {
 }
 
 void SDKInitializer::SetupSessionTimeCount() {
-    const DateTime now = DateTimeAdapter::Instance().Now();
+    const DateTimeAdapter& clock = DateTimeAdapter::Instance();
     SDKLogsPrefs::SetSessionID(SDKLogsPrefs::SessionID() + 1);
     if (SDKLogsPrefs::firstOpen()) {
         SDKLogsPrefs::SetFirstOpen(false);
-        SDKLogsPrefs::SetFirstOpenTime(now);
+        SDKLogsPrefs::SetFirstOpenTime(clock.Now());
     }
 
     // The clock is read after the stand-in for a missing time, or that would be just under a day.
     const DateTime firstOpenTime = SDKLogsPrefs::firstOpenTime();
-    const auto days = static_cast<int>((DateTimeAdapter::Instance().Now() - firstOpenTime) / std::chrono::days(1));
-    if (days != SDKLogsPrefs::DayFromInstall()) SDKLogsPrefs::SetEngageDay(SDKLogsPrefs::EngageDay() + 1);
+    const auto days = static_cast<int>((clock.Now() - firstOpenTime) / std::chrono::days(1));
+    if (days != SDKLogsPrefs::DayFromInstall()) {
+        SDKLogsPrefs::SetEngageDay(SDKLogsPrefs::EngageDay() + 1);
+    }
     SDKLogsPrefs::SetDayFromInstall(days);
 
-    GameAnalytics::LogFirebaseUserProperty("session_id",
-        fmt::format("ss{0}:dfi{1}:d{2}", SDKLogsPrefs::SessionID(), days, SDKLogsPrefs::EngageDay()));
+    GameAnalytics::LogFirebaseUserProperty(
+        "session_id", fmt::format("ss{0}:dfi{1}:d{2}", SDKLogsPrefs::SessionID(), days,
+                                  SDKLogsPrefs::EngageDay()));
 }
 
 void SDKInitializer::OpenBonusCategory(const std::any&) {

@@ -19,7 +19,9 @@ public:
         const DateTime yesterday = DateTimeAdapter::Instance().Now() - std::chrono::days(1);
         return SDKPlayerPrefs::GetDateTime("first_open_time", yesterday);
     }
-    static void SetFirstOpenTime(DateTime value) { SDKPlayerPrefs::SetDateTime("first_open_time", value); }
+    static void SetFirstOpenTime(DateTime value) {
+        SDKPlayerPrefs::SetDateTime("first_open_time", value);
+    }
 
     /// Whole spans of 24 hours from the first launch to the last.
     static int DayFromInstall() { return SDKPlayerPrefs::GetInt("day_from_install", -1); }
@@ -30,7 +32,9 @@ public:
     static void SetEngageDay(int value) { SDKPlayerPrefs::SetInt("engage_day", value); }
 
     static std::string Source() { return SDKPlayerPrefs::GetString("from_source", "Default"); }
-    static void SetSource(std::string_view value) { SDKPlayerPrefs::SetString("from_source", value); }
+    static void SetSource(std::string_view value) {
+        SDKPlayerPrefs::SetString("from_source", value);
+    }
 
     static bool isInterInGame() { return SDKPlayerPrefs::GetBoolean("inter_in_game", false); }
     static void SetIsInterInGame(bool value) { SDKPlayerPrefs::SetBoolean("inter_in_game", value); }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "QuorvaneFoundation/Ads/AdmobAdsMediation.h"
+#include "QuorvaneFoundation/Ads/DummyAdsMediation.h"
 #include "QuorvaneFoundation/AdsTest.h"
 #include "engine/runtime/Screen.h"
 
@@ -94,6 +95,27 @@ TEST_F(AdaptersThreaded, AdmobMrecIsPlacedByItsPositionAndEarnsAsABanner) {
                 ElementsAre("mrec_show_success ad_platform=admob placement=default_mrec",
                             "ad_impression ad_platform=Admob ad_format=banner value=1.234567 "
                             "currency=USD placement=default_banner"));
+}
+
+TEST_F(AdaptersThreaded, DummyNetworkHasNoAdsAndRefusesAnAppOpenShow) {
+    DummyAdsMediation dummy;
+    dummy.LoadInterstitial();
+    EXPECT_FALSE(dummy.IsInterstitialAvailable());
+    EXPECT_EQ(dummy.LoadedInterstitialNetworkName(), "none");
+    EXPECT_THROW(dummy.ShowAoa("start"), std::logic_error);
+}
+
+TEST_F(AdaptersThreaded, IronSourceGetsConsentFirstHoldsEarlyLoadsAndHearsOfPauses) {
+    AdsMediationController::Instance().LoadInterstitial();
+    RunFrames();
+    EXPECT_THAT(ironSource.Take(), ElementsAre("consent", "init"));
+
+    Send(ironSource.onSdkInitializationCompletedEvent);
+    for (const bool away : {true, false}) {
+        Application::ReportBackground(away);
+        RunFrames();
+    }
+    EXPECT_THAT(ironSource.Take(), ElementsAre("load interstitial", "pause", "resume"));
 }
 
 TEST_F(AdaptersThreaded, IronSourceImpressionsReachBothSinksAndNameTheirKind) {

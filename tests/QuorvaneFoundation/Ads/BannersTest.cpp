@@ -11,7 +11,8 @@ class BannersThreaded : public AdsTest {
 protected:
     static SceneObject& Open(BannerPosition position, bool show = true, bool collapsible = false) {
         SceneObject& screen = SceneObject::Create();
-        AdsMediationController::Instance().PushBannerAppearance(screen, position, show, true, collapsible);
+        AdsMediationController::Instance().PushBannerAppearance(screen, position, show, true,
+                                                                collapsible);
         return screen;
     }
 
@@ -85,6 +86,10 @@ TEST_F(BannersThreaded, EachNetworkFallsBackToTheOtherUnlessOffline) {
     Fail(ironSource.banner.onAdLoadFailedEvent);
     EXPECT_THAT(ironSource.Take(), ElementsAre("destroy"));
     EXPECT_EQ(AdmobBanner(), "bottom");
+
+    Open(Bottom, false);
+    Fail(admob.view->OnBannerAdLoadFailed);
+    EXPECT_THAT(ironSource.Take(), IsEmpty()) << "no banner is wanted any more";
 }
 
 TEST_F(BannersThreaded, TheMainNetworksBannerIsOnlyAStopGap) {
@@ -172,13 +177,15 @@ TEST_F(BannersThreaded, RefreshRestsWhileTheAppIsAwayOrTheBannerHidden) {
 }
 
 TEST_F(BannersThreaded, RefreshExpandsTheBannerWhenConfiguredTo) {
-    StartSdk({{"collapsible_banner_expand_on_refresh_enabled", true}, {"collapsible_banner_auto_refresh_interval", 5}});
+    StartSdk({{"collapsible_banner_expand_on_refresh_enabled", true},
+              {"collapsible_banner_auto_refresh_interval", 5}});
     for (const bool collapsible : {true, false}) {
         Open(Bottom, true, collapsible);
         admob.Take();
         ShowAdmobBanner();
         RunSeconds(6);
-        EXPECT_THAT(admob.Take(), ElementsAre(collapsible ? "load bottom collapsible=bottom" : "load bottom"));
+        EXPECT_THAT(admob.Take(),
+                    ElementsAre(collapsible ? "load bottom collapsible=bottom" : "load bottom"));
     }
 }
 

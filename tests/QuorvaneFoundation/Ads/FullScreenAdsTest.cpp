@@ -97,6 +97,21 @@ TEST_F(FullScreenAdsThreaded, RewardedAdEndsInOneOutcomeWhicheverWayItsNoticesCo
     }
 }
 
+TEST_F(FullScreenAdsThreaded, RewardedInterstitialIsAPlainVideoThatDoesNotHoldUpLaterShows) {
+    auto& ads = StartSdk();
+    ironSource.hasRewardedVideo = true;
+    ads.InitRewardedInterstitialAds();
+    EXPECT_FALSE(ads.IsRewardedInterstitialAvailable());
+
+    ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
+    Send(ironSource.rewardedVideo.onAdClosedEvent);
+    RunFrames(3);
+    EXPECT_THAT(ironSource.Take(), ElementsAre("rewarded bonus"));
+    EXPECT_THAT(admob.Take(), IsEmpty());
+    EXPECT_THAT(outcomes, IsEmpty()) << "only AdMob's notices would reach these callbacks";
+    EXPECT_FALSE(ads.IsFullscreenShowPending());
+}
+
 TEST_F(FullScreenAdsThreaded, AppOpenAdIsRetriedShownAndReplaced) {
     auto& ads = StartSdk();
     ads.InitAoa();

@@ -41,7 +41,8 @@ protected:
 TEST_F(AdIdsThreaded, DocumentIsDownloadedAtMostOnceAnHourAndKeptScrambled) {
     server.Serve("/ids", DocumentWithBanner("first"));
     EXPECT_EQ(Launch(), "first");
-    EXPECT_EQ(Base64::Decode(Preferences::GetString("qvn_DynamicIds")), DocumentWithBanner("first"));
+    EXPECT_EQ(Base64::Decode(Preferences::GetString("qvn_DynamicIds")),
+              DocumentWithBanner("first"));
     EXPECT_THAT(Preferences::GetString(STAMP_KEY), testing::StartsWith("06/15/2025 12:00:0"));
 
     server.Serve("/ids", DocumentWithBanner("second"));
@@ -55,7 +56,8 @@ TEST_F(AdIdsThreaded, DocumentIsDownloadedAtMostOnceAnHourAndKeptScrambled) {
 TEST_F(AdIdsThreaded, BadLateOrMissingAnswerChangesAndStoresNothing) {
     server.Serve("/ids", DocumentWithBanner("good"));
     Launch();
-    const std::string stored = QVNData::RuntimeDynamicIDs(), stamp = Preferences::GetString(STAMP_KEY);
+    const std::string stored = QVNData::RuntimeDynamicIDs(),
+                      stamp = Preferences::GetString(STAMP_KEY);
     SkipAhead(2h);
 
     const std::function<void()> mishaps[] = {
@@ -83,7 +85,8 @@ TEST_F(AdIdsThreaded, BadLateOrMissingAnswerChangesAndStoresNothing) {
 
 TEST_F(AdIdsThreaded, DamagedPreferencesCountAsMissing) {
     Application::SetNetworkReachable(false);
-    for (const char* damaged : {"not base64!", "AAAA", "13/45/2025 12:00:00", "99999999999999999"}) {
+    for (const char* damaged :
+         {"not base64!", "AAAA", "13/45/2025 12:00:00", "99999999999999999"}) {
         for (const char* key : {"qvn_DynamicIds", "qvn_first_open_date", STAMP_KEY}) {
             Preferences::SetString(key, damaged);
         }
@@ -105,12 +108,14 @@ TEST_F(AdIdsThreaded, FirstOpenDateIsStoredOnceAndReadAtGreenwich) {
 
 TEST(AdIds, DownloadedIdWinsUnlessItIsEmptyOrGoneFromANewerDocument) {
     QuorvaneAppSettings settings;
-    settings.LoadDynamicData(R"({"admob": {"banner": "b", "mrec": "m", "nativeAd": {"top": "t", "end": "e"}}})"_json,
-                             R"({"admob": {"banner": "other"}, "max": {"sdkKey": "shared"}})"_json);
+    settings.LoadDynamicData(
+        R"({"admob": {"banner": "b", "mrec": "m", "nativeAd": {"top": "t", "end": "e"}}})"_json,
+        R"({"admob": {"banner": "other"}, "max": {"sdkKey": "shared"}})"_json);
     EXPECT_EQ(settings.IOSAdmobBannerId, "other");
     EXPECT_EQ(settings.MaxSdkKey, "shared");
 
-    ASSERT_TRUE(settings.ParseAdSettings(R"({"admob": {"banner": "", "mrec": "M", "nativeAd": {"top": "T", "end": ""}}})"));
+    ASSERT_TRUE(settings.ParseAdSettings(
+        R"({"admob": {"banner": "", "mrec": "M", "nativeAd": {"top": "T", "end": ""}}})"));
     EXPECT_EQ(settings.AdmobBannerAdUnitId(), "b");
     EXPECT_EQ(settings.AdmobMrecBannerAdUnitId(), "M");
     EXPECT_EQ(settings.GetAdmobNativeAdUnitForPlacement("top"), "T");
@@ -129,8 +134,11 @@ TEST(AdIds, ScramblingGoesByUtf16UnitsAndRepeatsTheCode) {
 }
 
 TEST(AdIds, StoredFormIsStandardBase64) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\0\xff\xfe", 3}, "AP/+"}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {{"\0\xff\xfe", 3}, "AP/+"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(text), bytes);

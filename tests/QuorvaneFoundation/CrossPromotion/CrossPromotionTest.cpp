@@ -19,7 +19,7 @@ using namespace testing;
 constexpr const char* ADS = "/v1/cross-promotion/ads";
 constexpr const char* REPORTS = "/v1/cross-promotion/data";
 
-class ThreadedCrossPromotion : public EngineTest {
+class CrossPromotionThreaded : public EngineTest {
 protected:
     void SetUp() override {
         Settings::Overlay({{"crossPromotion", {{"url", server.Url()}}},
@@ -65,7 +65,7 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(ThreadedCrossPromotion, OneDownloadServesAllWhoStillWaitAndIsCachedAsItCame) {
+TEST_F(CrossPromotionThreaded, OneDownloadServesAllWhoStillWaitAndIsCachedAsItCame) {
     const std::string list = R"([ {"id": 7, "title": null, "unknown": 1} ])";
     server.Serve(ADS, list);
     const CrossPromotionAdManager::AdCallback withdrawn(owner, [] { ADD_FAILURE(); });
@@ -84,7 +84,7 @@ TEST_F(ThreadedCrossPromotion, OneDownloadServesAllWhoStillWaitAndIsCachedAsItCa
                               Pair("secret", "open-sesame")}));
 }
 
-TEST_F(ThreadedCrossPromotion, WithoutACacheEachRequestTriesAgainUntilTheListParses) {
+TEST_F(CrossPromotionThreaded, WithoutACacheEachRequestTriesAgainUntilTheListParses) {
     for (const char* answer : {"", "<html>", R"({"id": 1})", "[1]", R"([{"id": "one"}])"}) {
         server.Serve(ADS, answer);
         Request();
@@ -99,7 +99,7 @@ TEST_F(ThreadedCrossPromotion, WithoutACacheEachRequestTriesAgainUntilTheListPar
     EXPECT_THAT(answers, SizeIs(6));
 }
 
-TEST_F(ThreadedCrossPromotion, BadAnswerLeavesTheCacheWhichServesLaterRequests) {
+TEST_F(CrossPromotionThreaded, BadAnswerLeavesTheCacheWhichServesLaterRequests) {
     const std::string cached = R"([{"id": 3}])";
     ASSERT_TRUE(Files::Write(cache, AsBytes(cached)));
     server.Serve(ADS, "[{");
@@ -112,7 +112,7 @@ TEST_F(ThreadedCrossPromotion, BadAnswerLeavesTheCacheWhichServesLaterRequests) 
     EXPECT_EQ(Files::ReadText(cache), cached);
 }
 
-TEST_F(ThreadedCrossPromotion, ImpressionIsReportedOnceAndAClickOpensTheStoreWithItsContext) {
+TEST_F(CrossPromotionThreaded, ImpressionIsReportedOnceAndAClickOpensTheStoreWithItsContext) {
     auto& controller = ShowAd("market://details?id=other");
     EXPECT_EQ(controller._txtTitle->Text(), "Other game");
     EXPECT_EQ(controller._txtCta->Text(), "Try it");
@@ -136,7 +136,7 @@ TEST_F(ThreadedCrossPromotion, ImpressionIsReportedOnceAndAClickOpensTheStoreWit
     EXPECT_THAT(reports[1].body, HasSubstr(R"("type":"click")"));
 }
 
-TEST_F(ThreadedCrossPromotion, ClickDoesNotOpenAFile) {
+TEST_F(CrossPromotionThreaded, ClickDoesNotOpenAFile) {
     ShowAd("file:///bin/sh?").OnCtaClick();
     Settle();
     EXPECT_THAT(opened, IsEmpty());

@@ -11,6 +11,7 @@
 #include "platform/ads/ConsentPlatform.h"
 #include "platform/ads/IronSource.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/ads/NativeAds.h"
 #include "support/ServicesTest.h"
 
 namespace huevella::platform {
@@ -101,11 +102,17 @@ TEST_F(TestAdsThreaded, RewardTakesThreeSecondsOfWatching) {
 }
 
 TEST_F(TestAdsThreaded, SettingsAndTheNetworkDecideWhatLoadsAndShows) {
-    Settings::Overlay(R"({"ads": {"noFill": ["rewarded"], "failToShow": ["app_open"]}})"_json);
+    Settings::Overlay(
+        R"({"ads": {"noFill": ["rewarded"], "failToShow": ["app_open", "native"]}})"_json);
     EXPECT_FALSE(Load(AdFormat::Rewarded));
     Load(AdFormat::AppOpen)->Show({});
     EXPECT_THAT(Heard(), ElementsAre("failed"));
     EXPECT_FALSE(Application::IsPaused());
+
+    const auto onNative = [this](std::shared_ptr<NativeAd> ad) { Notice(ad ? "ad" : "none")(); };
+    NativeAds::Instance().Load("unit", {Process(), onNative});
+    RunSeconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("none"));
 
     Application::SetNetworkReachable(false);
     EXPECT_FALSE(Load(AdFormat::Interstitial));

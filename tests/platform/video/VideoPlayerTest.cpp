@@ -38,7 +38,7 @@ TEST(VideoDecoder, RefusesCutFilesAndPlaylistsThatNameOtherFiles) {
     EXPECT_FALSE(VideoDecoder::Open({playlist.begin(), playlist.end()}));
 }
 
-class ThreadedVideoPlayer : public EngineTest {
+class VideoPlayerThreaded : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -60,7 +60,7 @@ protected:
     Handle<VideoPlayer> player;
 };
 
-TEST_F(ThreadedVideoPlayer, PlaysNoFasterThanTheClipAndStandsStillWhenPaused) {
+TEST_F(VideoPlayerThreaded, PlaysNoFasterThanTheClipAndStandsStillWhenPaused) {
     server.Serve("/clip", Assets::Read(CLIP).value());
     player->SetUrl(server.Url("/clip"));
     player->Play();
@@ -76,7 +76,7 @@ TEST_F(ThreadedVideoPlayer, PlaysNoFasterThanTheClipAndStandsStillWhenPaused) {
     EXPECT_EQ(server.Count("/clip"), 1);
 }
 
-TEST_F(ThreadedVideoPlayer, StopsAtAnythingButAVideoFromTheWeb) {
+TEST_F(VideoPlayerThreaded, StopsAtAnythingButAVideoFromTheWeb) {
     server.Serve("/page", "<html>");
     const std::string file = Assets::PathOf(CLIP).string();
     for (const std::string& url :

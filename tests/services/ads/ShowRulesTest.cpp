@@ -201,6 +201,15 @@ TEST_F(ShowRulesThreaded, AppOpenAdGreetsOnlyAPlayerWhoWasReallyAway) {
                 ElementsAre("has_ads=True network=admob placement=resume has_internet=True"));
 }
 
+TEST_F(ShowRulesThreaded, ComingBackIntoAnAdBreakShowsTheInterstitialAlone) {
+    Start();
+    Interstitial("undo").Show();
+    LeaveFor(12s);
+    EXPECT_TRUE(Watch());
+    EXPECT_THAT(Analytics("will_show_aoa"), IsEmpty());
+    EXPECT_EQ(Analytics("inter_show_success").size(), 1u);
+}
+
 TEST_F(ShowRulesThreaded, AppOpenAdThatIsWatchedLongAsksForNoOtherAndReportsToItsOwnCaller) {
     Start("{}", 2);
     auto& atStart = SceneObject::Create().Add<ShowAOAController>();

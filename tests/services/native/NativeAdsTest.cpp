@@ -40,7 +40,7 @@ std::shared_ptr<Texture> Blank(int width, int height) {
     return std::make_shared<Texture>(Bitmap(width, height));
 }
 
-class ThreadedNativeAds : public DrawingTest {
+class NativeAdsThreaded : public DrawingTest {
 protected:
     /// A page of the top banner that has asked for its ad.
     CellNativeAdsUIController& AddPage() {
@@ -77,11 +77,12 @@ TEST(NativeAdImages, ShrinkToTheLimitButNeverToNothing) {
                                              {{128, 128}, {128, 128}},
                                              {{20, 10}, {20, 10}},
                                              {{1000, 2}, {128, 1}}};
-    for (const auto& [size, shrunk] : cases)
+    for (const auto& [size, shrunk] : cases) {
         EXPECT_EQ(NativeAdsController::ShrunkSize(size), shrunk);
+    }
 }
 
-TEST_F(ThreadedNativeAds, LayoutSuitsTheAdsImages) {
+TEST_F(NativeAdsThreaded, LayoutSuitsTheAdsImages) {
     const auto image = Blank(8, 8);
     const struct {
         NativeAdAssets assets;
@@ -103,7 +104,7 @@ TEST_F(ThreadedNativeAds, LayoutSuitsTheAdsImages) {
     }
 }
 
-TEST_F(ThreadedNativeAds, ShowsWhatTheAdHasShrunkAndCutAndHidesTheRest) {
+TEST_F(NativeAdsThreaded, ShowsWhatTheAdHasShrunkAndCutAndHidesTheRest) {
     Bitmap icon(256, 128, {255, 0, 0, 255});
     std::fill_n(icon.pixels.begin(), 256 * 64, Pixel{0, 0, 255, 255});
     std::string body;
@@ -129,15 +130,16 @@ TEST_F(ThreadedNativeAds, ShowsWhatTheAdHasShrunkAndCutAndHidesTheRest) {
                             NativeAdPart::AdChoicesLogo, NativeAdPart::CallToAction));
 }
 
-TEST_F(ThreadedNativeAds, AdsGoToTheOldestLivingRequesterWhoWaitsOnlyOnce) {
+TEST_F(NativeAdsThreaded, AdsGoToTheOldestLivingRequesterWhoWaitsOnlyOnce) {
     AddPage().Object().Destroy();
     auto& first = AddPage();
     RunSeconds(5.1);
     auto& second = AddPage();
     ASSERT_THAT(network.loads, SizeIs(4));
 
-    for (const char* headline : {"one", "two", "spare"})
+    for (const char* headline : {"one", "two", "spare"}) {
         Answer(NativeAdAssets{.headline = headline});
+    }
     Answer(std::nullopt);
 
     EXPECT_EQ(Shown(first)->headline->Text(), "one");
@@ -147,7 +149,7 @@ TEST_F(ThreadedNativeAds, AdsGoToTheOldestLivingRequesterWhoWaitsOnlyOnce) {
     EXPECT_THAT(network.loads, IsEmpty());
 }
 
-TEST_F(ThreadedNativeAds, FailedLoadIsTriedAgainAfterFiveSecondsUnlessSwitchedOff) {
+TEST_F(NativeAdsThreaded, FailedLoadIsTriedAgainAfterFiveSecondsUnlessSwitchedOff) {
     auto& page = AddPage();
     Answer(std::nullopt);
     RunSeconds(4.5);

@@ -35,7 +35,8 @@ TEST_F(StartUpThreaded, ServicesComeUpAndTheDeviceIdBecomesTheUserId) {
     EXPECT_TRUE(QuorvaneFoundation::FirebaseManager::Instance().IsRemoteConfigFetched());
     EXPECT_EQ(RemoteConfigManager::FirstPictureBeforeHome(), 13563);
     EXPECT_THAT(Attribution(), ElementsAre("start environment=production"));
-    EXPECT_THAT(Analytics(), ElementsAre("user_property session_id=ss0:dfi0:d0", "user_id id=desktop"));
+    EXPECT_THAT(Analytics(),
+                ElementsAre("user_property session_id=ss0:dfi0:d0", "user_id id=desktop"));
 }
 
 TEST_F(StartUpThreaded, LaunchesAreCountedInSpansOf24HoursFromTheFirst) {
@@ -63,12 +64,16 @@ TEST_F(StartUpThreaded, GameEventsFromBeforeTheStartArriveWithTheirParametersInO
     GameAnalytics::LogPicEnd(7, 3, "Library", 1, 12, 40.5, 61.5);
     Start();
 
-    EXPECT_THAT(Analytics(), ElementsAre(
-        "ui_appear name=popup_rate screen_name=Gameplay",
-        "pic_start pic_id=7 category_id=3 play_from=Library percent_completed=0.25 total_colors=12",
-        "pic_end pic_id=7 category_id=3 play_from=Library percent_completed=1.0 total_colors=12 time_spent=40.5 duration=61.5",
-        "user_property last_pic_id=7", "user_property last_category_id=3", testing::_, testing::_));
-    EXPECT_THAT(Attribution(), ElementsAre(testing::MatchesRegex("[a-z0-9]{6}"), testing::StartsWith("start")));
+    EXPECT_THAT(Analytics(),
+                ElementsAre("ui_appear name=popup_rate screen_name=Gameplay",
+                            "pic_start pic_id=7 category_id=3 play_from=Library "
+                            "percent_completed=0.25 total_colors=12",
+                            "pic_end pic_id=7 category_id=3 play_from=Library "
+                            "percent_completed=1.0 total_colors=12 time_spent=40.5 duration=61.5",
+                            "user_property last_pic_id=7", "user_property last_category_id=3",
+                            testing::_, testing::_));
+    EXPECT_THAT(Attribution(),
+                ElementsAre(testing::MatchesRegex("[a-z0-9]{6}"), testing::StartsWith("start")));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ constexpr std::int64_t REST_AFTER_AD_MILLISECONDS = 2000;
 
 void BaseShowAoaController::ShowIfAvailable() {
     auto& ads = AdsMediationController::Instance();
-    const bool isScreenFree = !ads.IsFullscreenAdsShowing() && !ads.IsAoaShowing() &&
+    const bool isScreenFree =
+        !ads.IsFullscreenShowPending() && !ads.IsAoaShowing() &&
         std::abs(ads.MilisecondsFromLastFullscreenAdsShown()) >= REST_AFTER_AD_MILLISECONDS;
 
     if (ShouldShowAoa() && isScreenFree) {

@@ -15,7 +15,8 @@ public:
     /// Raised when the ad has gone, or at once when none is shown.
     Event<> _onAdClosed;
 
-    /// Shows an ad if there is one and no other full-screen ad is showing or has just ended.
+    /// Shows an ad if there is one and no other full-screen ad is about to show, is showing or
+    /// has just ended.
     void ShowIfAvailable();
     void InvokeOnAdClosed() { _onAdClosed.Raise(); }
 

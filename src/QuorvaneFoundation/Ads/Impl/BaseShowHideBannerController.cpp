@@ -14,7 +14,8 @@ bool BaseShowHideBannerController::ActualShowOnEnabled() const {
 
 bool BaseShowHideBannerController::ShowCollapsible() const {
     const Ticks age = DateTime::Now().Date() - QVNData::FirstOpenDate().Date();
-    return _showCollapsible && age / std::chrono::days(1) >= QVNData::EnableCollapsibleBannerFromDay();
+    return _showCollapsible &&
+           age / std::chrono::days(1) >= QVNData::EnableCollapsibleBannerFromDay();
 }
 
 void BaseShowHideBannerController::ForceHideBanner() {
@@ -26,7 +27,8 @@ void BaseShowHideBannerController::OnCreate() {
 }
 
 void BaseShowHideBannerController::OnEnable() {
-    AdsMediationController::Instance().PushBannerAppearance(Object(), _position, ActualShowOnEnabled(), ShouldShowBanner(), ShowCollapsible());
+    AdsMediationController::Instance().PushBannerAppearance(
+        Object(), _position, ActualShowOnEnabled(), ShouldShowBanner(), ShowCollapsible());
 }
 
 void BaseShowHideBannerController::OnDisable() {

@@ -14,7 +14,8 @@ void BaseShowHideMrecController::ForceHideMrec() {
 }
 
 void BaseShowHideMrecController::OnEnable() {
-    AdsMediationController::Instance().PushMrecAppearance(Object(), _position, ActualShowOnEnabled(), ShouldShowMrec());
+    AdsMediationController::Instance().PushMrecAppearance(Object(), _position,
+                                                          ActualShowOnEnabled(), ShouldShowMrec());
 }
 
 void BaseShowHideMrecController::OnDisable() {

@@ -26,7 +26,8 @@ void BaseShowInterstitialController::Show() {
     }
 }
 
-Routine BaseShowInterstitialController::ShowAfterAdBreak(Handle<BaseShowInterstitialController> self) {
+Routine BaseShowInterstitialController::ShowAfterAdBreak(
+    Handle<BaseShowInterstitialController> self) {
     self->ShowAdBreakPanel();
     self->_isInAdBreak = true;
     AdsMediationController::Instance().ReserveFullscreenShow(*self);
@@ -67,7 +68,9 @@ bool BaseShowInterstitialController::ShouldShowInterstitial() const {
 }
 
 void BaseShowInterstitialController::LogWillShow(bool hasAds) const {
-    BuiltinAnalytics::LogWillShowInterstitialAds(hasAds, AdsMediationController::Instance().LoadedInterstitialNetwork(), _placement, GetWillShowInterstitialAdsExtrasParameters());
+    BuiltinAnalytics::LogWillShowInterstitialAds(
+        hasAds, AdsMediationController::Instance().LoadedInterstitialNetwork(), _placement,
+        GetWillShowInterstitialAdsExtrasParameters());
 }
 
 void BaseShowInterstitialController::ShowAdBreakPanel() {

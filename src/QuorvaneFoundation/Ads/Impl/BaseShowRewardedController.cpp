@@ -44,7 +44,9 @@ void BaseShowRewardedController::InvokeOnRewaredAdsFailedToShow() {
 }
 
 void BaseShowRewardedController::LogWillShowRewarededAds(bool hasAds) const {
-    BuiltinAnalytics::LogWillShowRewardedAds(hasAds, AdsMediationController::Instance().LoadedRewardedNetwork(), _placement, GetWillShowRewardedAdsExtrasParameters());
+    BuiltinAnalytics::LogWillShowRewardedAds(
+        hasAds, AdsMediationController::Instance().LoadedRewardedNetwork(), _placement,
+        GetWillShowRewardedAdsExtrasParameters());
 }
 
 }  // namespace QuorvaneFoundation

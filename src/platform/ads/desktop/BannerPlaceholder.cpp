@@ -62,7 +62,7 @@ void BannerPlaceholder::SetVisible(bool visible) {
 }
 
 void BannerPlaceholder::FinishLoading() {
-    if (!TestAds::HasFill(request.format) || TestAds::FailsToShow(request.format)) {
+    if (!TestAds::CanAppear(request.format)) {
         Notices::Send(outcomes.failed);
         return;
     }

@@ -30,8 +30,9 @@ class DesktopConsent final : public ConsentPlatform, public Owner {
 public:
     void Update(const ConsentRequestParameters&, Callback<const Error&> done) override {
         Error error;
-        if (!Application::IsNetworkReachable())
+        if (!Application::IsNetworkReachable()) {
             error = "Can't ask for consent to ads while offline";
+        }
         Notices::Send([done, error] { done(error); });
     }
 

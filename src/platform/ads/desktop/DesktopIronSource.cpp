@@ -64,7 +64,8 @@ public:
         const auto shown = [this, placement] { ReportImpression(AdFormat::Rewarded, placement); };
         const auto rewarded = [this] { rewardedVideo.onAdRewardedEvent.Raise(); };
         const auto closed = [this] { rewardedVideo.onAdClosedEvent.Raise(); };
-        FullScreenPlaceholder::Show(AdFormat::Rewarded, placement, {failed, shown, rewarded, closed});
+        FullScreenPlaceholder::Show(AdFormat::Rewarded, placement,
+                                    {failed, shown, rewarded, closed});
     }
 
     void loadBanner(const IronSourceBannerSize& size, IronSourceBannerPosition position,
@@ -73,11 +74,13 @@ public:
         if (size.adaptive) request.size = {size.containerWidth, size.containerHeight};
         if (position == IronSourceBannerPosition::BOTTOM) request.position = {AdPosition::Bottom};
         isBannerVisible = true;
-        placeholder.emplace(request, BannerPlaceholder::Outcomes{
-            .failed = [this] { banner.onAdLoadFailedEvent.Raise(); },
-            .loaded = [this] { banner.onAdLoadedEvent.Raise(); },
-            .impression = [this, placement] { ReportImpression(AdFormat::Banner, placement); },
-        });
+        placeholder.emplace(
+            request,
+            BannerPlaceholder::Outcomes{
+                .failed = [this] { banner.onAdLoadFailedEvent.Raise(); },
+                .loaded = [this] { banner.onAdLoadedEvent.Raise(); },
+                .impression = [this, placement] { ReportImpression(AdFormat::Banner, placement); },
+            });
     }
 
     void displayBanner() override { SetBannerVisible(true); }
@@ -85,7 +88,9 @@ public:
     void destroyBanner() override { placeholder.reset(); }
 
     float getDeviceScreenWidth() const override { return BannerPlaceholder::AdaptiveSize().x; }
-    float getMaximalAdaptiveHeight(float) const override { return BannerPlaceholder::AdaptiveSize().y; }
+    float getMaximalAdaptiveHeight(float) const override {
+        return BannerPlaceholder::AdaptiveSize().y;
+    }
 
 private:
     void StockRewardedVideo(double delaySeconds) {

@@ -10,9 +10,11 @@
 namespace huevella::platform {
 namespace {
 
-class TestFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<TestFullScreenAd> {
+class TestFullScreenAd final : public FullScreenAd,
+                               public std::enable_shared_from_this<TestFullScreenAd> {
 public:
-    TestFullScreenAd(AdFormat format, std::string adUnitId) : format(format), adUnitId(std::move(adUnitId)) {}
+    TestFullScreenAd(AdFormat format, std::string adUnitId)
+        : format(format), adUnitId(std::move(adUnitId)) {}
 
     void Show(Callback<> onRewardEarned) override {
         const auto self = shared_from_this();
@@ -35,7 +37,8 @@ private:
     std::atomic<bool> isSpent = false;
 };
 
-class TestBannerView final : public BannerView, public std::enable_shared_from_this<TestBannerView> {
+class TestBannerView final : public BannerView,
+                             public std::enable_shared_from_this<TestBannerView> {
 public:
     TestBannerView(AdSize size, AdPosition position) {
         wish.position = position;
@@ -52,11 +55,12 @@ public:
             view.OnAdImpressionRecorded.Raise();
             view.OnAdPaid.Raise(revenue);
         };
-        placeholder.emplace(wish, BannerPlaceholder::Outcomes{
-            .failed = Notice([](BannerView& view) { view.OnBannerAdLoadFailed.Raise(); }),
-            .loaded = Notice([](BannerView& view) { view.OnBannerAdLoaded.Raise(); }),
-            .impression = Notice(impression),
-        });
+        placeholder.emplace(
+            wish, BannerPlaceholder::Outcomes{
+                      .failed = Notice([](BannerView& view) { view.OnBannerAdLoadFailed.Raise(); }),
+                      .loaded = Notice([](BannerView& view) { view.OnBannerAdLoaded.Raise(); }),
+                      .impression = Notice(impression),
+                  });
     }
 
     void Show() override { SetVisible(true); }
@@ -93,7 +97,8 @@ public:
         });
     }
 
-    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize size, AdPosition position) override {
+    std::shared_ptr<BannerView> CreateBannerView(const std::string&, AdSize size,
+                                                 AdPosition position) override {
         return std::make_shared<TestBannerView>(size, position);
     }
 };

@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include "engine/async/MainThread.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
@@ -30,8 +31,9 @@ public:
         if (!presence) return;
         const bool isFirst = parts.empty();
         for (const auto& object : objects) {
-            if (!object->Find<BoxCollider>())
+            if (!object->Find<BoxCollider>()) {
                 throw std::logic_error("An ad's part needs a collider");
+            }
             Button* button = object->Find<Button>();
             (button ? *button : object->Add<Button>()).onClick.Add(*presence, [] {
                 Log::Info("The native test ad was tapped");
@@ -49,8 +51,12 @@ private:
             co_await Seconds(SIGHT_CHECK_SECONDS);
         } while (std::ranges::none_of(parts, IsInSight));
 
-        Notices::Send([self = shared_from_this()] {
-            self->OnPaidEvent.Raise(TestAds::RevenueOf(AdFormat::Native));
+        // Its screen may close meanwhile, and only the main thread may free a texture that was
+        // drawn.
+        const auto hold = std::make_shared<std::shared_ptr<TestNativeAd>>(shared_from_this());
+        Notices::Send([this, hold] {
+            OnPaidEvent.Raise(TestAds::RevenueOf(AdFormat::Native));
+            PostToMainThread({Process(), [hold] { hold->reset(); }});
         });
     }
 
@@ -64,7 +70,7 @@ class DesktopNativeAds final : public NativeAds {
 public:
     void Load(const std::string& adUnitId, Callback<std::shared_ptr<NativeAd>> done) override {
         Notices::SendAfter(TestAds::LoadSeconds(), [adUnitId, done, number = loads++] {
-            if (!TestAds::HasFill(AdFormat::Native)) return done(nullptr);
+            if (!TestAds::CanAppear(AdFormat::Native)) return done(nullptr);
             done(std::make_shared<TestNativeAd>(TestCreative(number, adUnitId)));
         });
     }

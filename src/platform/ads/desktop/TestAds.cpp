@@ -58,6 +58,10 @@ bool FailsToShow(AdFormat format) {
     return IsListed("failToShow", format);
 }
 
+bool CanAppear(AdFormat format) {
+    return HasFill(format) && !FailsToShow(format);
+}
+
 AdValue RevenueOf(AdFormat format) {
     return {StockOf(format).revenueMicros, "USD"};
 }

@@ -19,6 +19,9 @@ double LoadSeconds();
 bool HasFill(AdFormat format);
 bool FailsToShow(AdFormat format);
 
+/// For banners, MRECs and native ads, which can report no other failure than that of their load.
+bool CanAppear(AdFormat format);
+
 /// What one impression is said to have earned.
 AdValue RevenueOf(AdFormat format);
 
