@@ -28,25 +28,21 @@ std::vector<T> OnePerVertex(std::vector<T> values, std::size_t vertexCount) {
         fmt::format("{} values do not fit a mesh of {} vertices", values.size(), vertexCount));
 }
 
-// For each vertex, where the edges lead that leave it with the mesh on their right only. An edge
-// that two triangles share is run in both directions, which cancel.
-std::vector<std::vector<int>> RimEdgesFrom(const Mesh& mesh) {
+std::pair<int, int> EndsOf(Mesh::RimEdge edge) {
+    return std::minmax(edge.from, edge.to);
+}
+
+std::vector<Mesh::RimEdge> ClockwiseEdges(const Mesh& mesh) {
     const std::vector<int>& triangles = mesh.Triangles();
     const std::vector<Vec3>& points = mesh.Vertices();
-    std::vector<std::vector<int>> leaving(points.size());
-    const auto add = [&leaving](int from, int to) {
-        const auto back = std::ranges::find(leaving[to], from);
-        if (back == leaving[to].end()) return leaving[from].push_back(to);
-        leaving[to].erase(back);
-    };
+    std::vector<Mesh::RimEdge> edges;
+    edges.reserve(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
         int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (Cross(points[b] - points[a], points[c] - points[a]) > 0) std::swap(b, c);
-        add(a, b);
-        add(b, c);
-        add(c, a);
+        edges.insert(edges.end(), {{a, b}, {b, c}, {c, a}});
     }
-    return leaving;
+    return edges;
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ void Mesh::SetVertices(std::vector<Vec3> value) {
         colors.clear();
     }
     vertices = std::move(value);
-    rims.reset();
+    rim.reset();
 
     bounds = vertices.empty() ? Rect{} : Rect::At(vertices.front());
     flat = true;
@@ -74,7 +70,7 @@ void Mesh::SetTriangles(std::vector<int> value) {
     CheckIndices(value, vertices.size());
     triangles = std::move(value);
     subMeshStarts.clear();
-    rims.reset();
+    rim.reset();
 }
 
 void Mesh::SetSubMeshes(const std::vector<std::vector<int>>& groups) {
@@ -129,21 +125,18 @@ void Mesh::RecalculateNormals() {
     }
 }
 
-const std::vector<std::vector<int>>& Mesh::Rims() const {
-    if (rims) return *rims;
-    rims.emplace();
-    // As many edges reach a vertex as leave it, so a walk can only end where it began.
-    std::vector<std::vector<int>> leaving = RimEdgesFrom(*this);
-    for (int start = 0; start < std::ssize(leaving); ++start) {
-        if (leaving[start].empty()) continue;
-        std::vector<int>& rim = rims->emplace_back();
-        for (int vertex = start; !leaving[vertex].empty();) {
-            rim.push_back(vertex);
-            vertex = leaving[vertex].back();
-            leaving[rim.back()].pop_back();
-        }
+const std::vector<Mesh::RimEdge>& Mesh::Rim() const {
+    if (rim) return *rim;
+    std::vector<RimEdge> edges = ClockwiseEdges(*this);
+    std::ranges::sort(edges, {}, EndsOf);
+
+    rim.emplace();
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const bool shared = (i > 0 && EndsOf(edges[i - 1]) == EndsOf(edges[i])) ||
+                            (i + 1 < edges.size() && EndsOf(edges[i + 1]) == EndsOf(edges[i]));
+        if (!shared) rim->push_back(edges[i]);
     }
-    return *rims;
+    return *rim;
 }
 
 }  // namespace huevella

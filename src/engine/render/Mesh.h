@@ -13,6 +13,12 @@ namespace huevella {
 /// UVs, normals and colours are each either absent or one for every vertex.
 class Mesh {
 public:
+    /// An edge that only one triangle has, with the mesh on its right.
+    struct RimEdge {
+        int from;
+        int to;
+    };
+
     std::string name;
 
     const std::vector<Vec3>& Vertices() const { return vertices; }
@@ -42,8 +48,8 @@ public:
     const Rect& Bounds() const { return bounds; }
     /// True when all vertices have the same Z.
     bool IsFlat() const { return flat; }
-    /// The closed loops of vertices that outline it in XY, each with the mesh on its right.
-    const std::vector<std::vector<int>>& Rims() const;
+    /// The outline in XY, along which drawing smooths the edge.
+    const std::vector<RimEdge>& Rim() const;
 
 private:
     std::vector<Vec3> vertices;
@@ -55,7 +61,7 @@ private:
     std::vector<Color> colors;
     Rect bounds;
     bool flat = true;
-    mutable std::optional<std::vector<std::vector<int>>> rims;
+    mutable std::optional<std::vector<RimEdge>> rim;
 };
 
 }  // namespace huevella

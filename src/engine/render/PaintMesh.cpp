@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
@@ -11,7 +10,6 @@ namespace {
 
 constexpr int STENCIL_MARKS = 255;
 constexpr float FRINGE_PIXELS = 1;
-constexpr float STRAY_PIXELS = 0.5f;
 constexpr float LONGEST_MITRE = 2;
 
 // The stencil is cleared to 0, so the marks run from 1.
@@ -70,43 +68,26 @@ bool AddFaces(Batcher& batcher, const Mesh& mesh, std::span<const BatchVertex> c
     return any;
 }
 
-// The corners of a rim that the eye needs. On a finely divided curve that is one in several.
-std::vector<BatchVertex> Thinned(std::span<const int> rim, std::span<const BatchVertex> corners) {
-    std::vector<BatchVertex> kept{corners[rim.front()]};
-    Vec2 heading{};
-    for (std::size_t i = 1; i < rim.size(); ++i) {
-        const BatchVertex& here = corners[rim[i]];
-        const Vec2 next = corners[rim[i + 1 < rim.size() ? i + 1 : 0]].position;
-        if (heading == Vec2(0)) heading = Direction(here.position - kept.back().position);
-        const bool strays = std::abs(Cross(heading, next - kept.back().position)) > STRAY_PIXELS;
-        if (!strays && glm::dot(heading, next - here.position) >= 0) continue;
-        kept.push_back(here);
-        heading = {};
-    }
-    return kept;
-}
-
 // A strip outside the rim that fades to nothing. Lying outside, it leaves no seam between two
 // meshes that share an edge.
-void AddFringe(Batcher& batcher, std::span<const int> rim, std::span<const BatchVertex> corners,
-               bool mirrored) {
-    const std::vector<BatchVertex> kept = Thinned(rim, corners);
-    const auto count = static_cast<unsigned>(kept.size());
-    // Where it cuts corners it reaches a little way in, so that no gap opens.
-    const float inset = count < rim.size() ? STRAY_PIXELS / 2 : 0;
+void AddFringe(Batcher& batcher, const Mesh& mesh, std::span<const BatchVertex> corners,
+               unsigned first, bool mirrored) {
+    std::vector<Vec2> outward(corners.size(), Vec2(0));
+    for (const auto [from, to] : mesh.Rim()) {
+        const Vec2 along = Direction(corners[to].position - corners[from].position);
+        const Vec2 normal = Vec2(-along.y, along.x) * (mirrored ? -0.5f : 0.5f);
+        outward[from] += normal;
+        outward[to] += normal;
+    }
 
-    const unsigned first = batcher.NextIndex();
-    Vec2 in = Direction(kept.front().position - kept.back().position);
-    for (unsigned i = 0; i < count; ++i) {
-        const unsigned next = i + 1 < count ? i + 1 : 0;
-        const auto& [position, uv, tint] = kept[i];
-        const Vec2 out = Direction(kept[next].position - position);
-        const Vec2 along = (std::exchange(in, out) + out) * (mirrored ? -0.5f : 0.5f);
-        const float mitre = std::min(LONGEST_MITRE, 1 / glm::length(along));
-        const Vec2 outward = Direction(Vec2(-along.y, along.x)) * mitre;
-        batcher.Add({position - outward * inset, uv, tint});
-        batcher.Add({position + outward * FRINGE_PIXELS, uv, Pixel{}});
-        batcher.AddQuad(first + 2 * i, first + 2 * i + 1, first + 2 * next + 1, first + 2 * next);
+    const unsigned outer = batcher.NextIndex();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float mitre = std::min(LONGEST_MITRE, 1 / glm::length(outward[i]));
+        const Vec2 offset = Direction(outward[i]) * mitre * FRINGE_PIXELS;
+        batcher.Add({corners[i].position + offset, corners[i].uv, Pixel{}});
+    }
+    for (const auto [from, to] : mesh.Rim()) {
+        batcher.AddQuad(first + from, outer + from, outer + to, first + to);
     }
 }
 
@@ -138,9 +119,8 @@ void Painter::DrawMesh(const Mesh& mesh, const Material& material, bool invertCu
     const unsigned first = batcher.NextIndex();
     for (const BatchVertex& corner : corners) batcher.Add(corner);
     const bool drawn = AddFaces(batcher, mesh, corners, first, CullOf(material, invertCulling));
-    if (!drawn || !material.GetShader().smoothEdges || !mesh.IsFlat()) return;
-    for (const std::vector<int>& rim : mesh.Rims()) {
-        AddFringe(batcher, rim, corners, Cross(xAxis, yAxis) < 0);
+    if (drawn && material.GetShader().smoothEdges && mesh.IsFlat()) {
+        AddFringe(batcher, mesh, corners, first, Cross(xAxis, yAxis) < 0);
     }
 }
 
