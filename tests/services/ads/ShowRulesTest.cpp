@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
+#include "QuorvaneFoundation/ScriptedNetworks.h"
 #include "app/Registry.h"
 #include "app/scenes/ServiceObjects.h"
 #include "engine/io/Settings.h"
@@ -225,6 +226,24 @@ TEST_F(ShowRulesThreaded, AppOpenAdThatIsWatchedLongAsksForNoOtherAndReportsToIt
     atStart.ShowIfAvailable();
     EXPECT_EQ(TakeOutcomes().back(), "go on") << "too soon after another ad";
     EXPECT_EQ(Analytics("will_show_aoa").size(), 1u);
+}
+
+TEST_F(ShowRulesThreaded, AppOpenAdThatReportsItsClosingBeforeTheResumeAsksForNoOther) {
+    auto& admob = platform::MobileAds::Install<platform::ScriptedMobileAds>();
+    Start("{}", 2);
+    admob.finishInitializing();
+    const auto first = admob.Fill();
+    LeaveFor(12s);
+    RunFrames();
+    ASSERT_EQ(first->shows, 1);
+
+    Application::ReportCover(true);
+    RunSeconds(20);
+    first->OnAdFullScreenContentClosed.Raise();
+    const auto second = admob.Fill();
+    Application::ReportCover(false);
+    RunFrames();
+    EXPECT_EQ(second->shows, 0);
 }
 
 }  // namespace
