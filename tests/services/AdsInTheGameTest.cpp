@@ -1,7 +1,9 @@
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
 #include "driver/JourneyTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/drawing/TouchController.h"
 #include "shell/audio/SoundManager.h"
 
 namespace huevella {
@@ -36,6 +38,16 @@ TEST_F(AdsInTheGameThreaded, MusicRestsForAnInterstitialAndTheWayHomeGoesOnAfter
         "the music", [] { return SoundManager::Instance->musicSource->IsPlaying(); }, 1);
     driver->Await(
         "Home", [&] { return driver->CanTap("LibraryTab"); }, 3);
+}
+
+TEST_F(AdsInTheGameThreaded, AFingerOnTheAdBreakDoesNotReachThePen) {
+    Launch({"home", "open:13563", "wait:45", "tap:BackHome", "tap:Yes"});
+    driver->Await("the ad break", [] { return Scenes::FindObject("AdBreak") != nullptr; });
+    for (const Vec2 place : {Vec2(0.5f, 0.5f), Vec2(0.1f, 0.8f)}) {
+        driver->Press(Screen::Size() * place);
+        EXPECT_FALSE(Scenes::FindComponent<TouchController>()->IsHolding());
+        driver->Release();
+    }
 }
 
 TEST_F(AdsInTheGameThreaded, GameClosesCleanlyUnderAnAd) {

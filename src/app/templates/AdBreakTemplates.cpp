@@ -14,6 +14,8 @@ constexpr int SORTING_ORDER = 2000;
 UiRect& Notice(SceneObject& root, Vec2 size) {
     root.name = "AdBreak";
     UiRect& screen = Canvas::AddTo(root, SORTING_ORDER).Area();
+    // The pen ignores only those presses that a button has taken.
+    screen.Add<Button>().pressedLook = {};
     Backdrop(screen, Theme::LILAC);
     return Card(screen, "Notice").Center(size);
 }
