@@ -45,12 +45,13 @@ GameStorage LongProgress() {
     return progress;
 }
 
-/// Reads, verifies, builds and rewrites both files. The target is 50 ms of processor time, which
-/// leaves out the wait for the disk.
+/// Reads, verifies, builds and rewrites both files. Its processor time leaves out the wait for the
+/// disk.
 void LoadLargeCatalogue(benchmark::State& state) {
     const TemporaryFolder folder;
     Application::SetEnvironment({.dataFolder = folder.Get()});
-    if (!Files::Write(DataManager::CLOUD_MAIN_STORAGE_LOCAL_PATH(), EncodeCatalogue(LargeCatalogue())) ||
+    if (!Files::Write(DataManager::CLOUD_MAIN_STORAGE_LOCAL_PATH(),
+                      EncodeCatalogue(LargeCatalogue())) ||
         !Files::Write(DataManager::GAME_STORAGE_LOCAL_PATH(), EncodeProgress(LongProgress()))) {
         return state.SkipWithError("Cannot write the files");
     }
@@ -63,7 +64,7 @@ void LoadLargeCatalogue(benchmark::State& state) {
     }
     state.counters["completed"] = store.CompletedPictureIndexedSet().Count();
 }
-BENCHMARK(LoadLargeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLargeCatalogue);
 
 }  // namespace
 }  // namespace huevella

@@ -1,13 +1,15 @@
 #include <chrono>
-#include <numeric>
 
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/LevelObject.h"
 #include "data/state/GameData.h"
 #include "driver/Colourist.h"
 #include "driver/Driver.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/drawing/LineGenerator.h"
+#include "gameplay/drawing/PenController.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/play/GameplayController.h"
 #include "support/FrameCost.h"
@@ -17,29 +19,59 @@ namespace huevella {
 namespace {
 
 /// Every frame of the first picture in which the brush is down.
-void WhilePainting(benchmark::State& state) {
+void WhilePainting(benchmark::State& state, ScreenFormat screen) {
     const TemporaryFolder folder;
-    Driver driver({.game = {.dataDir = folder.Get()}, .draw = false});
+    Driver driver({.game = {.dataDir = folder.Get(), .screen = screen}, .draw = false});
     Colourist player(driver);
     player.Open(13563);
     player.TraceOutlines();
 
-    FrameCost cost;
-    std::vector<double> updatesMs;
+    Report brushDown;
     for (auto _ : state) {
         while (GameplayController::Instance->IsPlaying()) {
             driver.draw = true;
             player.PickRightColor();
             driver.report = {};
             player.CoverArea();
-            for (const double ms : driver.report.frameMs) cost.Add(ms);
-            for (const double ms : driver.report.updateMs) updatesMs.push_back(ms);
+            std::ranges::copy(driver.report.frameMs, std::back_inserter(brushDown.frameMs));
+            std::ranges::copy(driver.report.updateMs, std::back_inserter(brushDown.updateMs));
             player.ConfirmArea();
         }
     }
-    cost.Report(state);
-    state.counters["update_p50_ms"] = Percentile(updatesMs, 0.5);
-    state.counters["update_p99_ms"] = Percentile(updatesMs, 0.99);
+    ReportFrameCost(brushDown, state);
+}
+
+/// The finger leaps across the picture's largest area, and the slowest answer counts.
+void PaintReachesTheFinger(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.game = {.dataDir = folder.Get()}, .draw = false});
+    Colourist player(driver);
+    player.Open(13563);
+    const AreaDescription square{
+        .settings = {.boundaryPoints = {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, .rightColor = BLACK}};
+    GameData::CurrentLevelController =
+        OpenLevel(LevelBundle::Of(13563, {.areas = {square}, .brushSizeMultiplier = 8}).Write());
+    Scenes::Load("Gameplay");
+    driver.RunFrames(2);
+    player.PickRightColor();
+    GameplayController::Instance->penController->HidePen();
+
+    const auto isPainted = [&](Vec2 pixel) {
+        driver.Redraw();
+        return Rendering::ReadScreen().At(int(pixel.x), int(pixel.y)) == Pixel{0, 0, 0, 255};
+    };
+    std::int64_t slowest = 0;
+    driver.Press(Colourist::PixelOf({0, 0}));
+    for (auto _ : state) {
+        for (const Vec2 point :
+             {Vec2(2, 0), Vec2(3, 2), Vec2(1, 3), Vec2(-1, 2), Vec2(-3, 1), Vec2(-2, -1)}) {
+            const std::int64_t start = Clock::Frame();
+            driver.DragTo(Colourist::PixelOf(point));
+            driver.Await("the paint", [&] { return isPainted(Colourist::PixelOf(point)); });
+            slowest = std::max(slowest, Clock::Frame() - start);
+        }
+    }
+    state.counters["frames"] = double(slowest);
 }
 
 /// A wavy ring, so that no area is convex.
@@ -79,7 +111,6 @@ void OpenLargeLevel(benchmark::State& state) {
     for (auto _ : state) {
         driver.Do("home");
         driver.RunFrames(2);
-        driver.report = {};
         const auto start = std::chrono::steady_clock::now();
         GameData::CurrentLevelController = OpenLevel(bundle);
         Scenes::Load("Gameplay");
@@ -90,12 +121,12 @@ void OpenLargeLevel(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const std::vector<double>& updatesMs = driver.report.updateMs;
-    state.counters["updates_ms"] = std::accumulate(updatesMs.begin(), updatesMs.end(), 0.0);
 }
 
-BENCHMARK(WhilePainting)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenLargeLevel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WhilePainting, 540x960, ScreenFormat{540, 960, 220})->Iterations(1);
+BENCHMARK_CAPTURE(WhilePainting, 1080x1920, ScreenFormat{1080, 1920, 440})->Iterations(1);
+BENCHMARK(PaintReachesTheFinger)->Iterations(1);
+BENCHMARK(OpenLargeLevel)->UseManualTime()->Iterations(5);
 
 }  // namespace
 }  // namespace huevella

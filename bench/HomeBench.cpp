@@ -6,16 +6,27 @@
 #include "engine/scene/Scenes.h"
 #include "shell/grids/GridControllers.h"
 #include "support/FrameCost.h"
+#include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
 namespace huevella {
 namespace {
 
-/// A first launch that goes to Home. Targets: the first frame in 400 ms, Home usable in 2.5 s.
+/// What the system takes to load the game and its libraries, which this process has behind it.
+double LoadingMs() {
+    const auto start = std::chrono::steady_clock::now();
+    RunProgram("huevella --help");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+/// A first launch that goes to Home.
 void LaunchToHome(benchmark::State& state) {
     for (auto _ : state) {
+        const double loadingMs = LoadingMs();
         const TemporaryFolder folder;
         Driver driver({.game = {.dataDir = folder.Get()}});
+        driver.report.firstFrameMs += loadingMs;
         GameData::SetHasPlayPictureBeforeHome(true);
 
         // The driver does not wait for the screen, so each frame counts as at least a sixtieth.
@@ -32,7 +43,17 @@ void LaunchToHome(benchmark::State& state) {
     }
 }
 
-/// Targets: a median of 4 bare fills, a 99th percentile of 16.7 ms, and 250 MB at the peak.
+/// Long enough for the top banner to show all its pages.
+void OnHome(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.game = {.dataDir = folder.Get(), .screen = {1080, 1920, 440}}, .draw = false});
+    driver.Do("home");
+    driver.draw = true;
+    driver.report = {};
+    for (auto _ : state) driver.Do("wait:18");
+    ReportFrameCost(driver.report, state);
+}
+
 void FlingThrough5000Pictures(benchmark::State& state) {
     std::vector<int> ids(5000);
     std::iota(ids.begin(), ids.end(), 20000);
@@ -42,23 +63,18 @@ void FlingThrough5000Pictures(benchmark::State& state) {
     driver.Do("home");
     driver.Do("category:276");
 
-    const double megabytesBefore = ResidentMegabytes();
-    FrameCost cost;
     driver.report = {};
     for (auto _ : state) {
         const GridScroller& grid = *Scenes::FindComponent<CategoryGridController>()->grid;
         while (!grid.CellAt(int(ids.size()) - 1)) driver.Do("scroll:1");
     }
-    for (const double ms : driver.report.frameMs) cost.Add(ms);
-    cost.Report(state);
-    state.counters["frames"] = double(driver.report.frameMs.size());
-    state.counters["update_p99_ms"] = Percentile(driver.report.updateMs, 0.99);
+    ReportFrameCost(driver.report, state);
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
-    state.counters["growth_mb"] = ResidentMegabytes() - megabytesBefore;
 }
 
-BENCHMARK(LaunchToHome)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FlingThrough5000Pictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToHome)->Iterations(1);
+BENCHMARK(OnHome)->Iterations(1);
+BENCHMARK(FlingThrough5000Pictures)->Iterations(1);
 
 }  // namespace
 }  // namespace huevella

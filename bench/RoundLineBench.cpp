@@ -20,7 +20,7 @@ void RoundLineOf10000Points(benchmark::State& state) {
     for (auto _ : state) builder.UpdateMesh();
 }
 
-BENCHMARK(RoundLineOf10000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoundLineOf10000Points);
 
 }  // namespace
 }  // namespace huevella::tools

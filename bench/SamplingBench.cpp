@@ -24,14 +24,15 @@ std::vector<SampledArea> Flowers() {
         for (int point = 0; point < POINTS_PER_AREA; ++point) {
             const float angle = 2 * PI * point / POINTS_PER_AREA;
             const float reach = radius * (0.8f + 0.2f * std::cos((3 + index % 6) * angle));
-            areas[index].polygonData.points.push_back(center + reach * Vec2(std::cos(angle), std::sin(angle)));
+            areas[index].polygonData.points.push_back(
+                center + reach * Vec2(std::cos(angle), std::sin(angle)));
         }
         areas[index].sortingOrder = index;
     }
     return areas;
 }
 
-/// Both grids and the mesh of every area. The target is 50 ms.
+/// Both grids and the mesh of every area.
 void SampleAndTriangulateAreas(benchmark::State& state) {
     const std::vector<SampledArea> flowers = Flowers();
     for (auto _ : state) {
@@ -43,7 +44,7 @@ void SampleAndTriangulateAreas(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(SampleAndTriangulateAreas)->Unit(benchmark::kMillisecond);
+BENCHMARK(SampleAndTriangulateAreas);
 
 }  // namespace
 }  // namespace huevella

@@ -1,6 +1,5 @@
 #include "support/FrameCost.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/render/Immediate.h"
@@ -24,11 +23,6 @@ double TimeDrawing(const std::function<void()>& draw) {
         .count();
 }
 
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * double(values.size() - 1)));
-}
-
 void DrawBareFill(const Texture& texture) {
     const Rect screen{{0, 0}, Screen::Size()};
     Batcher batcher(Device::Current->ScreenSurface());
@@ -50,21 +44,12 @@ double MeasureBareFillMs() {
     return Percentile(runsMs, 0.5);
 }
 
-void FrameCost::Time(const std::function<void()>& frame) {
-    Add(TimeDrawing(frame));
-}
-
-void FrameCost::Add(double frameMs) {
-    framesMs.push_back(frameMs);
-    mostDrawCalls = std::max(mostDrawCalls, Rendering::DrawCalls());
-}
-
-void FrameCost::Report(benchmark::State& state) const {
-    state.counters["p50_ms"] = Percentile(framesMs, 0.5);
-    state.counters["p99_ms"] = Percentile(framesMs, 0.99);
-    state.counters["max_ms"] = Percentile(framesMs, 1);
-    state.counters["bare_fills"] = Percentile(framesMs, 0.5) / MeasureBareFillMs();
-    state.counters["draw_calls"] = mostDrawCalls;
+void ReportFrameCost(const Report& frames, benchmark::State& state) {
+    state.counters["p99_ms"] = Percentile(frames.frameMs, 0.99);
+    state.counters["max_ms"] = Percentile(frames.frameMs, 1);
+    state.counters["update_p50_ms"] = Percentile(frames.updateMs, 0.5);
+    state.counters["draw_calls"] = frames.drawCallsMax;
+    state.counters["bare_fills"] = Percentile(frames.frameMs, 0.5) / MeasureBareFillMs();
 }
 
 }  // namespace huevella

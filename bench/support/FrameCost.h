@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <benchmark/benchmark.h>
+
+#include "driver/Report.h"
 
 namespace huevella {
 
@@ -12,27 +11,8 @@ namespace huevella {
 /// scene alone.
 double MeasureBareFillMs();
 
-/// Times frames, and reports them against the bare fill of the same run, which makes figures from
-/// different machines comparable.
-///
-///     FrameCost cost;
-///     for (auto _ : state) cost.Time([&] { engine.RunFrame(1.0 / 60, true); });
-///     cost.Report(state);
-class FrameCost {
-public:
-    /// Runs one frame that draws, and waits for the device.
-    void Time(const std::function<void()>& frame);
-
-    /// For a frame that was timed elsewhere. Call it right after that frame.
-    void Add(double frameMs);
-
-    /// Sets the counters p50_ms, p99_ms, max_ms, bare_fills (of the median) and draw_calls (the
-    /// most). The engine must still be running.
-    void Report(benchmark::State& state) const;
-
-private:
-    std::vector<double> framesMs;
-    int mostDrawCalls = 0;
-};
+/// Sets the counters p99_ms, max_ms, update_p50_ms, draw_calls and bare_fills: the median frame
+/// against the bare fill of the same run, which makes figures from different machines comparable.
+void ReportFrameCost(const Report& frames, benchmark::State& state);
 
 }  // namespace huevella

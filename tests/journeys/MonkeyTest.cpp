@@ -24,11 +24,15 @@ class RandomInput : public JourneyTest, public testing::WithParamInterface<Walk>
 
 TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
     settings["ads"] = GetParam().ads;
+    // These rules go by the wall clock, which hardly moves in a run.
+    settings["remoteConfig"] = {{"interstitial_interval_seconds", 0},
+                                {"seconds_sleep_show_ads", 0}};
     options.seed = GetParam().name.size();
     Launch({GetParam().startStep, "monkey:400", "home", "open:14001", "paint", "home"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::ValuesIn(WALKS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, RandomInput, testing::ValuesIn(WALKS),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace huevella

@@ -35,7 +35,7 @@ void ServicesFrame(benchmark::State& state) {
     for (auto _ : state) engine.RunFrame(FRAME_SECONDS, false);
 }
 
-BENCHMARK(ServicesFrame)->Iterations(36'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServicesFrame)->Iterations(36'000);
 
 }  // namespace
 }  // namespace huevella

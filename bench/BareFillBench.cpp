@@ -11,14 +11,10 @@ void BareFill(benchmark::State& state, ScreenFormat screen) {
     for (auto _ : state) state.SetIterationTime(MeasureBareFillMs() / 1000);
 }
 
-BENCHMARK_CAPTURE(BareFill, 540x960, ScreenFormat{540, 960})
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareFill, 540x960, ScreenFormat{540, 960})->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(BareFill, 1080x1920, ScreenFormat{1080, 1920, 440})
     ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace huevella
