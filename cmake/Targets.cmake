@@ -61,6 +61,9 @@ endfunction()
 function(huevella_program name)
   add_executable(${name})
   fill_target(${name} ${ARGN})
+  if(HUEVELLA_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerHooks.cpp)
+  endif()
 endfunction()
 
 # Copies the files that match `pattern` below `from` to the folder `to` of the built assets.
