@@ -1,8 +1,9 @@
 #include "data/bundles/LevelBundle.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
+#include "data/formats/FlatBufferSupport.h"
 #include "data/schema/LevelBundle_generated.h"
 
 namespace huevella {
@@ -12,12 +13,12 @@ constexpr int FORMAT_VERSION = 1;
 constexpr std::string_view LEVEL_MARK = "level_";
 
 /// One overload for each record. The two directions mirror each other.
-class Writer {
+class BundleWriter {
 public:
     Bytes Finish(const LevelBundle& source) {
-        FinishBundleBuffer(builder, bundle::CreateBundle(builder, FORMAT_VERSION,
-                                                         TablesOf<bundle::Asset>(source.assets)));
-        return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+        const auto assets = TablesOf<bundle::Asset>(source.assets);
+        return FinishedBytes(builder, bundle::CreateBundle(builder, FORMAT_VERSION, assets),
+                             bundle::BundleIdentifier());
     }
 
 private:
@@ -97,10 +98,21 @@ private:
 };
 
 /// Reads a buffer that has been verified, so required fields are there.
-struct Reader {
+class BundleReader {
+public:
+    explicit BundleReader(ByteView buffer) : allowance(buffer) {}
+
+    std::optional<LevelBundle> Read(const bundle::Bundle& flat) {
+        LevelBundle result{All<LevelBundle::Asset>(flat.assets())};
+        if (allowance.IsOverdrawn()) return std::nullopt;
+        return result;
+    }
+
+private:
     template <class Item>
-    static std::vector<Item> All(const auto* flatItems) {
+    std::vector<Item> All(const auto* flatItems) {
         std::vector<Item> items;
+        if (!allowance.Admits(*flatItems)) return items;
         for (const auto* flat : *flatItems) items.push_back(Get(flat));
         return items;
     }
@@ -112,49 +124,52 @@ struct Reader {
         return {Get(&knot->position()), Get(&knot->handle_in()), Get(&knot->handle_out())};
     }
 
-    static Curve Get(const bundle::Path* path) {
+    Curve Get(const bundle::Path* path) {
         return {All<ControlPoint>(path->knots()), path->closed()};
     }
 
-    static ImageDescription Get(const bundle::Image* image) {
+    ImageDescription Get(const bundle::Image* image) {
         const auto* png = image->png();
+        if (!allowance.Admits(*png)) return {};
         return {Bytes(png->data(), png->data() + png->size()), image->pixels_per_unit()};
     }
 
-    static OutlineDescription Get(const bundle::Outline* o) {
-        return {o->name()->str(),
+    OutlineDescription Get(const bundle::Outline* o) {
+        return {allowance.Copy(*o->name()),
                 Get(o->spline()),
                 {o->is_loop(), o->is_round_join(), o->line_width(), o->sorting_order(),
                  o->draw_speed_multiplier(), o->is_toggle_color_area_after_finish(),
                  o->keep_default_sample_mode()}};
     }
 
-    static AreaDescription Get(const bundle::Area* a) {
-        return {a->name()->str(),
+    AreaDescription Get(const bundle::Area* a) {
+        return {allowance.Copy(*a->name()),
                 Get(a->spline()),
                 {All<Vec2>(a->boundary_points()), Get(a->right_color()), Get(a->other_color1()),
                  Get(a->other_color2()), a->sorting_order(), a->tolerance(),
                  Get(a->start_position()), a->area_point_multiplier()}};
     }
 
-    static DecorDescription Get(const bundle::Decor* d) {
-        return {d->name()->str(), Get(d->image()), Get(d->position()), Get(d->scale()),
+    DecorDescription Get(const bundle::Decor* d) {
+        return {allowance.Copy(*d->name()), Get(d->image()), Get(d->position()), Get(d->scale()),
                 d->sorting_order()};
     }
 
-    static LevelDescription Get(const bundle::Level* level) {
+    LevelDescription Get(const bundle::Level* level) {
         return {All<OutlineDescription>(level->outlines()),
                 All<AreaDescription>(level->areas()),
                 All<DecorDescription>(level->decor()),
-                level->description()->str(),
+                allowance.Copy(*level->description()),
                 Get(level->full_image()),
                 level->brush_size_multiplier(),
                 level->center() ? std::optional(Get(level->center())) : std::nullopt};
     }
 
-    static LevelBundle::Asset Get(const bundle::Asset* asset) {
-        return {asset->name()->str(), Get(asset->level())};
+    LevelBundle::Asset Get(const bundle::Asset* asset) {
+        return {allowance.Copy(*asset->name()), Get(asset->level())};
     }
+
+    CopyAllowance allowance;
 };
 
 }  // namespace
@@ -167,24 +182,20 @@ LevelBundle LevelBundle::Of(int pictureId, LevelDescription level) {
 }
 
 std::optional<LevelBundle> LevelBundle::Read(ByteView bytes) {
-    if (bytes.size() >= FLATBUFFERS_MAX_BUFFER_SIZE) return std::nullopt;
-    flatbuffers::Verifier verifier(bytes.data(), bytes.size());
-    if (!bundle::VerifyBundleBuffer(verifier)) return std::nullopt;
-
-    const bundle::Bundle* flat = bundle::GetBundle(bytes.data());
-    if (flat->format_version() != FORMAT_VERSION) return std::nullopt;
-    return LevelBundle{Reader::All<Asset>(flat->assets())};
+    const auto* flat = VerifiedRoot<bundle::Bundle>(bytes, bundle::BundleIdentifier());
+    if (!flat || flat->format_version() != FORMAT_VERSION) return std::nullopt;
+    return BundleReader(bytes).Read(*flat);
 }
 
 Bytes LevelBundle::Write() const {
-    return Writer().Finish(*this);
+    return BundleWriter().Finish(*this);
 }
 
 const LevelBundle::Asset* LevelBundle::LevelAsset() const {
-    for (const Asset& asset : assets | std::views::reverse) {
-        if (asset.name.find(LEVEL_MARK) != std::string::npos) return &asset;
-    }
-    return nullptr;
+    const auto last = std::find_if(assets.rbegin(), assets.rend(), [](const Asset& asset) {
+        return asset.name.find(LEVEL_MARK) != std::string::npos;
+    });
+    return last == assets.rend() ? nullptr : &*last;
 }
 
 LevelBundle::Asset* LevelBundle::LevelAsset() {

@@ -44,6 +44,7 @@ bool IsColor(Color color) {
 
 Fault FaultOf(const OutlineDescription& outline) {
     const OutlineSettings& settings = outline.settings;
+    if (outline.spline.points.size() > LevelDescription::MAX_POINTS) return "has too many points";
     if (!IsNear(outline.spline)) return "has a coordinate out of range";
     if (!(CurveRuler(outline.spline, LENGTH_SAMPLES_PER_SEGMENT).Length() > SHORTEST_LENGTH))
         return "has no length";
@@ -57,6 +58,7 @@ Fault FaultOf(const OutlineDescription& outline) {
 Fault FaultOf(const AreaDescription& area) {
     const ColorAreaSettings& settings = area.settings;
     if (settings.boundaryPoints.size() < 3) return "has fewer than three points";
+    if (settings.boundaryPoints.size() > LevelDescription::MAX_POINTS) return "has too many points";
     if (!std::ranges::all_of(settings.boundaryPoints, [](Vec2 point) { return IsNear(point); }) ||
         !IsNear(settings.startPosition) || !IsNear(area.spline)) {
         return "has a coordinate out of range";
@@ -88,6 +90,9 @@ std::optional<std::string> FirstFault(std::string_view kind, const auto& items) 
 
 std::optional<std::string> LevelDescription::FindFault() const {
     if (areas.empty()) return "the level has no colour area";
+    if (std::max({outlines.size(), areas.size(), decor.size()}) > MAX_SHAPES) {
+        return "the level has too many shapes";
+    }
     if (!IsSaneFactor(brushSizeMultiplier) || !IsSaneFactor(pictureFullImage.pixelsPerUnit) ||
         !IsNear(center.value_or(Vec2(0)))) {
         return "the level has a setting out of range";

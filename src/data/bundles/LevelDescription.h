@@ -49,6 +49,9 @@ struct DecorDescription {
 struct LevelDescription {
     /// No coordinate may lie further out: the sample grids must end, and soon.
     static constexpr float MAX_COORDINATE = 100;
+    /// Of each kind of shape, and of one shape's points: a level is set up within one frame.
+    static constexpr std::size_t MAX_SHAPES = 512;
+    static constexpr std::size_t MAX_POINTS = 2048;
 
     std::vector<OutlineDescription> outlines;
     std::vector<AreaDescription> areas;

@@ -17,6 +17,18 @@ Sprite DecodeSprite(const ImageDescription& image) {
     return {.texture = std::move(texture), .pixelsPerUnit = image.pixelsPerUnit};
 }
 
+/// A PNG of a few kilobytes can fill 64 MB, so together they may be only as large as one may be.
+std::vector<Sprite> DecodeDecor(const std::vector<DecorDescription>& decor) {
+    std::vector<Sprite> sprites;
+    int pixelsLeft = MAX_PNG_SIDE * MAX_PNG_SIDE;
+    for (const DecorDescription& item : decor) {
+        const Sprite& sprite = sprites.emplace_back(DecodeSprite(item.image));
+        if (sprite) pixelsLeft -= sprite.texture->Width() * sprite.texture->Height();
+        if (pixelsLeft < 0) throw std::invalid_argument("the decor of the level is too large");
+    }
+    return sprites;
+}
+
 ImageDescription EncodeSprite(const Sprite& sprite) {
     if (!sprite) return {};
     return {EncodePng(sprite.texture->Read()), sprite.pixelsPerUnit};
@@ -68,8 +80,7 @@ DecorDescription DescribeDecor(const SceneObject& object) {
 LevelController& CreateLevelObject(std::string name, const LevelDescription& description) {
     if (const auto fault = description.FindFault()) throw std::invalid_argument(*fault);
     Sprite fullSprite = DecodeSprite(description.pictureFullImage);
-    std::vector<Sprite> decorSprites;
-    for (const auto& decor : description.decor) decorSprites.push_back(DecodeSprite(decor.image));
+    const std::vector<Sprite> decorSprites = DecodeDecor(description.decor);
 
     SceneObject& root = SceneObject::Create(std::move(name));
     root.SetActive(false);

@@ -23,12 +23,6 @@ Path BundlePath(int pictureId) {
     return Application::DataFolder() / fmt::format("level_{}.assetbundle", pictureId);
 }
 
-/// A level that no scene has taken in would outlive them all, so it goes when it is replaced.
-void HandOver(Handle<LevelController> level) {
-    const auto replaced = std::exchange(GameData::CurrentLevelController, level);
-    if (replaced && !replaced->Object().Parent()) replaced->Object().Destroy();
-}
-
 /// The downloaded level, its bundle kept in the picture's file. A bad download keeps nothing.
 Handle<LevelController> OpenAndKeep(const HttpResponse& response, int pictureId) {
     if (!response.Succeeded()) {
@@ -89,7 +83,7 @@ Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string
     if (request != latestRequest) {
         if (level) level->Object().Destroy();
     } else if (level) {
-        HandOver(level);
+        HandOver(level, response.body);
         co_await EnterGameplay(request);
     } else {
         CannotLoad();
@@ -105,14 +99,23 @@ Routine PictureAssetBundleController::EnterGameplay(int request) {
 }
 
 void PictureAssetBundleController::LoadLevelController() {
-    LoadBundle(CurrentLevelBundlePath());
+    if (LoadBundle(CurrentLevelBundlePath()) || GameData::CurrentLevelController) return;
+    // The level that was played has gone with its scene.
+    GameData::CurrentLevelController = OpenLevel(assetBundle);
 }
 
 bool PictureAssetBundleController::LoadBundle(const Path& savePath) {
-    const auto bytes = Files::Read(savePath);
+    auto bytes = Files::Read(savePath);
     const auto level = bytes ? OpenLevel(*bytes) : nullptr;
-    if (level) HandOver(level);
+    if (level) HandOver(level, std::move(*bytes));
     return bool(level);
+}
+
+void PictureAssetBundleController::HandOver(Handle<LevelController> level, Bytes bundle) {
+    assetBundle = std::move(bundle);
+    // A level that no scene has taken in would outlive them all, so it goes when it is replaced.
+    const auto replaced = std::exchange(GameData::CurrentLevelController, level);
+    if (replaced && !replaced->Object().Parent()) replaced->Object().Destroy();
 }
 
 void PictureAssetBundleController::CannotLoad() {

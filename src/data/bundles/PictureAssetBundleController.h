@@ -9,6 +9,7 @@
 
 namespace huevella {
 
+class LevelController;
 class SLPictureData;
 
 /// Opens a picture: fetches its level bundle behind the loading overlay, hands the level over in
@@ -24,7 +25,8 @@ public:
     /// Make the picture `GameData::CurrentPicture` first. Of overlapping requests the last counts.
     void RequestAssetBundle(std::shared_ptr<SLPictureData> slPictureData);
 
-    /// Hands over a fresh level from the current picture's kept bundle, if that opens.
+    /// Hands over a fresh level from the current picture's kept bundle. When that doesn't open,
+    /// the level stays the one that was handed over last.
     void LoadLevelController();
 
     /// Hands over the level in that file. False, and no change, when it holds no playable one.
@@ -42,7 +44,10 @@ protected:
 private:
     Routine LoadAssetBundle(int pictureId, std::string url, int request);
     Routine EnterGameplay(int request);
+    void HandOver(Handle<LevelController> level, Bytes bundle);
 
+    /// The bundle whose level was handed over last.
+    Bytes assetBundle;
     /// Counts the requests, so that a download can tell whether it is still wanted.
     int latestRequest = 0;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <iterator>
 #include <mutex>
 #include <span>
-#include <unordered_set>
 
 #include "data/collections/RedBlackTree.h"
 
@@ -71,75 +69,21 @@ public:
     bool IsSynchronized() const { return false; }
     std::mutex& SyncRoot() const { return syncRoot; }
 
-    // Set algebra. `other` is any range of elements, this very set too. Which of its elements are
-    // distinct is decided by `==`; whether this set contains one, by the comparer.
+    // `other` is any range of elements, as in `SetAlgebra`.
 
-    void UnionWith(const auto& other) {
-        for (const T& item : Distinct(other)) Add(item);
-    }
-
-    void ExceptWith(const auto& other) {
-        for (const T& item : Distinct(other)) Remove(item);
-    }
-
-    void SymmetricExceptWith(const auto& other) {
-        for (const T& item : Distinct(other)) {
-            if (!Remove(item)) Add(item);
-        }
-    }
-
-    /// The elements that stay are those of `other`.
-    void IntersectWith(const auto& other) {
-        std::vector<T> shared = Distinct(other);
-        std::erase_if(shared, [&](const T& item) { return !Contains(item); });
-        Clear();
-        UnionWith(shared);
-    }
-
-    bool Overlaps(const auto& other) const { return CountContained(Distinct(other)) > 0; }
-
-    bool IsSupersetOf(const auto& other) const {
-        const std::vector<T> items = Distinct(other);
-        return CountContained(items) == std::ssize(items);
-    }
-
-    bool IsSubsetOf(const auto& other) const {
-        std::unordered_set<T> items;
-        for (const T& item : other) items.insert(item);
-        for (const T& item : *this) {
-            if (!items.contains(item)) return false;
-        }
-        return true;
-    }
-
-    bool IsProperSupersetOf(const auto& other) const {
-        return std::ssize(Distinct(other)) < Count() && IsSupersetOf(other);
-    }
-
-    bool IsProperSubsetOf(const auto& other) const {
-        return Count() < std::ssize(Distinct(other)) && IsSubsetOf(other);
-    }
-
-    bool SetEquals(const auto& other) const {
-        return std::ssize(Distinct(other)) == Count() && IsSupersetOf(other);
-    }
+    void UnionWith(const auto& other) { tree.UnionWith(other); }
+    void ExceptWith(const auto& other) { tree.ExceptWith(other); }
+    void SymmetricExceptWith(const auto& other) { tree.SymmetricExceptWith(other); }
+    void IntersectWith(const auto& other) { tree.IntersectWith(other); }
+    bool Overlaps(const auto& other) const { return tree.Overlaps(other); }
+    bool IsSupersetOf(const auto& other) const { return tree.IsSuperSetOf(other); }
+    bool IsSubsetOf(const auto& other) const { return tree.IsSubsetOf(other); }
+    bool IsProperSupersetOf(const auto& other) const { return tree.IsProperSupersetOf(other); }
+    bool IsProperSubsetOf(const auto& other) const { return tree.IsProperSubsetOf(other); }
+    bool SetEquals(const auto& other) const { return tree.SetEquals(other); }
 
 private:
     static_assert(ISelfBalanceTree<RedBlackTree<T>, T>);
-
-    /// A copy, so that the set may change while it is walked even when `range` is the set itself.
-    static std::vector<T> Distinct(const auto& range) {
-        std::vector<T> items;
-        std::unordered_set<T> seen;
-        for (const T& item : range) {
-            if (seen.insert(item).second) items.push_back(item);
-        }
-        return items;
-    }
-
-    std::ptrdiff_t CountContained(const std::vector<T>& items) const {
-        return std::ranges::count_if(items, [&](const T& item) { return Contains(item); });
-    }
 
     RedBlackTree<T> tree;
     mutable std::mutex syncRoot;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/collections/SetAlgebra.h"
+
 namespace huevella {
 
 enum class RBColor : std::uint8_t { BLACK = 0, RED = 1 };
@@ -35,7 +37,7 @@ struct NilNode : Node<T> {};
 
 /// What `IndexedSet` asks of the tree that holds its elements.
 template <class Tree, class T>
-concept ISelfBalanceTree = requires(Tree& tree, const T& item) {
+concept ISelfBalanceTree = requires(Tree& tree, const T& item, const std::vector<T>& other) {
     { tree.Count() } -> std::same_as<int>;
     { tree.Min() } -> std::same_as<T>;
     { tree.Max() } -> std::same_as<T>;
@@ -45,12 +47,25 @@ concept ISelfBalanceTree = requires(Tree& tree, const T& item) {
     { tree.GetByIndex(0) } -> std::same_as<const T&>;
     { tree.IndexOfKey(item) } -> std::same_as<int>;
     tree.InOrder();
+    tree.Search(item);
+    tree.Comparer(item, item);
+    tree.Root();
     tree.Clear();
+    tree.UnionWith(other);
+    tree.ExceptWith(other);
+    tree.SymmetricExceptWith(other);
+    tree.IntersectWith(other);
+    { tree.Overlaps(other) } -> std::same_as<bool>;
+    { tree.IsSuperSetOf(other) } -> std::same_as<bool>;
+    { tree.IsSubsetOf(other) } -> std::same_as<bool>;
+    { tree.IsProperSupersetOf(other) } -> std::same_as<bool>;
+    { tree.IsProperSubsetOf(other) } -> std::same_as<bool>;
+    { tree.SetEquals(other) } -> std::same_as<bool>;
 };
 
 /// A red-black tree whose nodes know the size of their subtrees, so it can be read by position.
 template <class T>
-class RedBlackTree {
+class RedBlackTree : public SetAlgebra<RedBlackTree<T>, T> {
 public:
     /// Negative, zero or positive as the first element comes before, with or after the second.
     using Comparison = std::function<int(const T&, const T&)>;
@@ -85,7 +100,7 @@ public:
 
     int Count() const { return root->Count; }
     /// A default value when the tree is empty.
-    T Min() const { return Outermost(root, &Node<T>::Left)->Item; }
+    T Min() const { return Minimum(root)->Item; }
     T Max() const { return Outermost(root, &Node<T>::Right)->Item; }
     bool Contains(const T& item) const { return !Search(item)->IsNil(); }
     Enumerator InOrder() const { return Enumerator(*this); }
@@ -178,6 +193,8 @@ private:
         return node;
     }
 
+    static Node<T>* Minimum(Node<T>* node) { return Outermost(node, &Node<T>::Left); }
+
     static void AddToCounts(Node<T>* node, int change) {
         for (; !node->IsNil(); node = node->Parent) node->Count += change;
     }
@@ -234,7 +251,7 @@ private:
     void Unlink(Node<T>* node) {
         // A node with two children is replaced by its successor, whose place is given up instead.
         const bool isFork = !node->Left->IsNil() && !node->Right->IsNil();
-        Node<T>* leaver = isFork ? Outermost(node->Right, &Node<T>::Left) : node;
+        Node<T>* leaver = isFork ? Minimum(node->Right) : node;
         Node<T>* heir = leaver->Left->IsNil() ? leaver->Right : leaver->Left;
         const bool lostBlack = leaver->IsBlack();
 

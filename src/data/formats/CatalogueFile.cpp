@@ -1,6 +1,6 @@
 #include "data/formats/CatalogueFile.h"
 
-#include <algorithm>
+#include <set>
 
 #include "data/formats/FlatBufferSupport.h"
 #include "data/schema/Catalogue_generated.h"
@@ -52,49 +52,72 @@ Offset<ViewFBS> WriteView(FlatBufferBuilder& builder, const CloudView& view) {
     return CreateViewFBS(builder, view.id, name, shuffleLastDate, noShuffle, categories);
 }
 
-OptionalText ReadText(const flatbuffers::String* text) {
-    return text ? OptionalText(text->str()) : std::nullopt;
-}
+class CatalogueReader {
+public:
+    explicit CatalogueReader(ByteView buffer) : allowance(buffer) {}
 
-CloudPicture ReadPicture(const PictureFBS& picture) {
-    return {.id = picture.id(),
-            .type = static_cast<PictureType>(picture.type()),
-            .adsCount = picture.ads_count(),
-            .version = picture.version(),
-            .thumbnailUrl = ReadText(picture.thumbnail_url()),
-            .dataUrl = ReadText(picture.data_url()),
-            .title = ReadText(picture.title())};
-}
-
-/// A name without a language is skipped, and so is a second one in the same language.
-LocalisedNames ReadNames(const CategoryFBS& category) {
-    LocalisedNames names;
-    if (!category.name()) return names;
-    names.reserve(category.name()->size());
-    for (const NameCategoryFBS* name : *category.name()) {
-        const OptionalText code = ReadText(name->code());
-        if (!code || std::ranges::count(names, *code, &LocalisedNames::value_type::first)) continue;
-        names.emplace_back(*code, ReadText(name->value()));
+    std::optional<CloudGameData> Read(const FileFBS& file) {
+        CloudGameData catalogue{.views = All<CloudView>(file.views()),
+                                .pictures = All<CloudPicture>(file.pictures()),
+                                .prefixURL = Text(file.prefix_url())};
+        if (allowance.IsOverdrawn()) return std::nullopt;
+        return catalogue;
     }
-    return names;
-}
 
-CloudCategory ReadCategory(const CategoryFBS& category) {
-    CloudCategory record{.id = category.id(),
-                         .name = ReadNames(category),
-                         .adsCount = category.ads_count(),
-                         .type = static_cast<CollectionType>(category.type()),
-                         .isBonus = category.is_bonus()};
-    if (const auto* ids = category.picture_ids())
-        record.pictureIds.assign(ids->begin(), ids->end());
-    return record;
-}
+private:
+    template <class Item>
+    std::vector<Item> All(const auto* tables) {
+        return ReadEach(tables, [&](const auto& table) -> Item { return Record(table); });
+    }
 
-CloudView ReadView(const ViewFBS& view) {
-    return {.id = view.id(),
-            .name = ReadText(view.name()),
-            .categories = ReadEach(view.categories(), ReadCategory)};
-}
+    OptionalText Text(const flatbuffers::String* text) {
+        return text ? OptionalText(allowance.Copy(*text)) : std::nullopt;
+    }
+
+    /// A name without a language is skipped, and so is a second one in the same language.
+    LocalisedNames Names(const CategoryFBS& category) {
+        LocalisedNames names;
+        if (!category.name()) return names;
+        names.reserve(category.name()->size());
+        std::set<std::string> languages;
+        for (const NameCategoryFBS* name : *category.name()) {
+            const OptionalText code = Text(name->code());
+            if (code && languages.insert(*code).second)
+                names.emplace_back(*code, Text(name->value()));
+        }
+        return names;
+    }
+
+    CloudPicture Record(const PictureFBS& picture) {
+        return {.id = picture.id(),
+                .type = static_cast<PictureType>(picture.type()),
+                .adsCount = picture.ads_count(),
+                .version = picture.version(),
+                .thumbnailUrl = Text(picture.thumbnail_url()),
+                .dataUrl = Text(picture.data_url()),
+                .title = Text(picture.title())};
+    }
+
+    CloudCategory Record(const CategoryFBS& category) {
+        CloudCategory record{.id = category.id(),
+                             .name = Names(category),
+                             .adsCount = category.ads_count(),
+                             .type = static_cast<CollectionType>(category.type()),
+                             .isBonus = category.is_bonus()};
+        if (const auto* ids = category.picture_ids(); ids && allowance.Admits(*ids)) {
+            record.pictureIds.assign(ids->begin(), ids->end());
+        }
+        return record;
+    }
+
+    CloudView Record(const ViewFBS& view) {
+        return {.id = view.id(),
+                .name = Text(view.name()),
+                .categories = All<CloudCategory>(view.categories())};
+    }
+
+    CopyAllowance allowance;
+};
 
 }  // namespace
 
@@ -109,10 +132,7 @@ Bytes EncodeCatalogue(const CloudGameData& catalogue) {
 
 std::optional<CloudGameData> DecodeCatalogue(ByteView bytes) {
     const auto* file = VerifiedRoot<FileFBS>(bytes);
-    if (!file) return std::nullopt;
-    return CloudGameData{.views = ReadEach(file->views(), ReadView),
-                         .pictures = ReadEach(file->pictures(), ReadPicture),
-                         .prefixURL = ReadText(file->prefix_url())};
+    return file ? CatalogueReader(bytes).Read(*file) : std::nullopt;
 }
 
 }  // namespace huevella

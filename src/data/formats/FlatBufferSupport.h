@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <string>
 #include <vector>
 
 #include <flatbuffers/flatbuffers.h>
@@ -23,6 +23,32 @@ const Root* VerifiedRoot(ByteView bytes, const char* identifier = nullptr) {
     if (!verifier.VerifyBuffer<Root>(identifier)) return nullptr;
     return flatbuffers::GetRoot<Root>(bytes.data());
 }
+
+/// Any number of offsets may lead to the same text or vector, so a small buffer can unfold into
+/// more than memory holds. A reader copies them out through this, and gives up when it is
+/// overdrawn.
+class CopyAllowance {
+public:
+    explicit CopyAllowance(ByteView buffer) : bytesLeft(std::ssize(buffer) + SHARED_BYTES) {}
+
+    bool IsOverdrawn() const { return bytesLeft < 0; }
+
+    /// Counts the vector or text, and tells whether it may be copied.
+    template <class Item>
+    bool Admits(const flatbuffers::Vector<Item>& items) {
+        bytesLeft -= std::ptrdiff_t(items.size() * sizeof(std::remove_pointer_t<Item>));
+        return !IsOverdrawn();
+    }
+
+    /// Empty when it may not be copied.
+    std::string Copy(const flatbuffers::String& text) { return Admits(text) ? text.str() : ""; }
+
+private:
+    /// For a writer that stores equal texts once.
+    static constexpr std::ptrdiff_t SHARED_BYTES = 16 << 20;
+
+    std::ptrdiff_t bytesLeft;
+};
 
 template <class Root>
 Bytes FinishedBytes(flatbuffers::FlatBufferBuilder& builder, flatbuffers::Offset<Root> root,

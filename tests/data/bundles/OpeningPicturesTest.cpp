@@ -82,6 +82,18 @@ TEST_F(ThreadedOpeningPictures, DownloadsEachTimeKeepsTheBundleAndReplaysFromIt)
     EXPECT_EQ(LevelsAlive(), 1);
 }
 
+TEST_F(ThreadedOpeningPictures, ReplayStillHasItsLevelWhenTheKeptBundleIsLost) {
+    server.Serve("/level1", BundleSaying("one"));
+    Open(1);
+    GameData::CurrentLevelController->Object().Destroy();
+    RunFrames();
+    Files::Remove(Kept(1));
+
+    PictureAssetBundleController::Instance->LoadLevelController();
+    ASSERT_TRUE(GameData::CurrentLevelController);
+    EXPECT_EQ(GameData::CurrentLevelController->pictureDescription, "one");
+}
+
 TEST_F(ThreadedOpeningPictures, BadDownloadOpensNothingAndSparesTheKeptBundle) {
     WriteFile(Kept(2), BundleSaying("kept"));
     const auto text = [](const Bytes& bytes) { return std::string(AsText(bytes)); };

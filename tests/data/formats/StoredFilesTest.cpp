@@ -6,7 +6,9 @@
 
 #include "data/formats/BuiltInFiles.h"
 #include "data/formats/CatalogueFile.h"
+#include "data/formats/FlatBufferSupport.h"
 #include "data/formats/ProgressFile.h"
+#include "data/schema/Catalogue_generated.h"
 #include "data/schema/Progress_generated.h"
 
 namespace huevella {
@@ -82,6 +84,25 @@ TEST(CatalogueFile, ReadsBackAllButIconsAndShuffles) {
     expected.views[0].categories[0].iconUrl.reset();
     EXPECT_EQ(DecodeCatalogue(EncodeCatalogue(SampleCatalogue())), expected);
     EXPECT_EQ(DecodeCatalogue(EncodeCatalogue({})), CloudGameData());
+}
+
+TEST(CatalogueFile, RepeatedLanguageKeepsItsFirstName) {
+    const CloudCategory category{.name = {{"en", "Food"}, {"de", "Essen"}, {"en", "Dinner"}}};
+    const auto read = DecodeCatalogue(EncodeCatalogue({.views = {{.categories = {category}}}}));
+    EXPECT_EQ(read.value().views.at(0).categories.at(0).name,
+              (LocalisedNames{{"en", "Food"}, {"de", "Essen"}}));
+}
+
+TEST(CatalogueFile, MayShareItsTextsButNotUnfoldBeyondReason) {
+    const auto withCopiesOfOneTitle = [](std::size_t copies) {
+        flatbuffers::FlatBufferBuilder builder;
+        const std::string title(50'000, 'a');
+        const std::vector pictures(
+            copies, CreatePictureFBSDirect(builder, 1, 0, 0, 0, "", "", title.c_str()));
+        return FinishedBytes(builder, CreateFileFBSDirect(builder, nullptr, &pictures));
+    };
+    EXPECT_EQ(DecodeCatalogue(withCopiesOfOneTitle(20)).value().pictures.size(), 20u);
+    EXPECT_FALSE(DecodeCatalogue(withCopiesOfOneTitle(1000)));
 }
 
 TEST(ProgressFile, MatchesAnotherWriterByteForByte) {
