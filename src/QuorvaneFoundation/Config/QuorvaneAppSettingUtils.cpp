@@ -2,17 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
-#include "QuorvaneFoundation/Data/QVNData.h"
-#include "QuorvaneFoundation/Util/Base64.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
-#include "engine/net/Http.h"
 
 namespace QuorvaneFoundation::QuorvaneAppSettingUtils {
 namespace {
 
+using namespace huevella;
 using nlohmann::json;
 
 constexpr char32_t HIGH_SURROGATE = 0xd800, LOW_SURROGATE = 0xdc00, BEYOND_ONE_UNIT = 0x10000;
@@ -53,16 +48,6 @@ std::string TextOf(const json& value) {
     return value.is_number() ? value.dump() : std::string();
 }
 
-void AdoptDocument(std::string_view scrambled, std::string_view code) {
-    if (!QuorvaneAppSettingsLoader::AppSettings().ParseAdSettings(
-            XorEncodeString(scrambled, code))) {
-        Log::Warning("The downloaded ad ids can't be read; keeping the present ones");
-        return;
-    }
-    QVNData::SetLastSuccessLoadDynamicID(DateTime::Now());
-    QVNData::SetRuntimeDynamicIDs(Base64::Encode(scrambled));
-}
-
 }  // namespace
 
 std::string XorEncodeString(std::string_view data, std::string_view code) {
@@ -93,30 +78,6 @@ const json& MemberAt(const json& document, std::string_view path) {
 
 std::string TextAt(const json& document, std::string_view path) {
     return TextOf(MemberAt(document, path));
-}
-
-Routine LoadAndXorEncodeRuntimeDataCoroutine(std::string runtimeUrl, std::string runtimeCode,
-                                             float timeoutSeconds) {
-    if (runtimeUrl.empty() || runtimeCode.empty()) co_return;
-    co_await FetchRuntimeData(runtimeUrl, runtimeCode, timeoutSeconds);
-}
-
-Routine FetchRuntimeData(std::string url, std::string runtimeCode, float timeoutSeconds) {
-    HttpRequest request;
-    request.url = std::move(url);
-    const HttpCall call = Http::Send(std::move(request));
-
-    float elapsed = 0;
-    while (!call.response.IsDone()) {
-        elapsed += Clock::DeltaSeconds();
-        if (elapsed >= timeoutSeconds) {
-            call.Cancel();
-            co_return;
-        }
-        co_await NextFrame();
-    }
-    const HttpResponse& response = call.response.Result();
-    if (response.Succeeded()) AdoptDocument(response.Text(), runtimeCode);
 }
 
 }  // namespace QuorvaneFoundation::QuorvaneAppSettingUtils

@@ -3,9 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingUtils.h"
-#include "QuorvaneFoundation/Data/QVNData.h"
-#include "QuorvaneFoundation/Util/Base64.h"
-#include "engine/core/Log.h"
 
 namespace QuorvaneFoundation {
 
@@ -74,15 +71,6 @@ bool QuorvaneAppSettings::ParseAdSettings(std::string_view text) {
     AndroidAdmobNativeIdsDynamic = ParseAdUnitDictionary(MemberAt(document, "admob/nativeAd"));
     AndroidYandexAoaAdUnitIdDynamic = TextAt(document, "yandex/appOpen");
     return true;
-}
-
-void QuorvaneAppSettings::LoadCachedDynamicID() {
-    const std::string stored = QVNData::RuntimeDynamicIDs();
-    if (stored.empty()) return;
-    const auto scrambled = Base64::Decode(stored);
-    if (!scrambled || !ParseAdSettings(XorEncodeString(*scrambled, runtimeCodeAndroid))) {
-        Log::Warning("The stored ad ids can't be read; using the built-in ones");
-    }
 }
 
 }  // namespace QuorvaneFoundation

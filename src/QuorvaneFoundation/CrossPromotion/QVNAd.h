@@ -18,7 +18,7 @@ struct QVNAd {
     std::vector<std::string> ctaTexts;
 };
 
-/// A member that is missing or null is left empty; one of the wrong type throws.
+/// A member that is missing or null is left empty; one of the wrong type or range throws.
 void from_json(const nlohmann::json& json, QVNAd& ad);
 
 }  // namespace QuorvaneFoundation

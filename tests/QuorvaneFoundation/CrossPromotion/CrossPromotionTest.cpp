@@ -85,7 +85,8 @@ TEST_F(CrossPromotionThreaded, OneDownloadServesAllWhoStillWaitAndIsCachedAsItCa
 }
 
 TEST_F(CrossPromotionThreaded, WithoutACacheEachRequestTriesAgainUntilTheListParses) {
-    for (const char* answer : {"", "<html>", R"({"id": 1})", "[1]", R"([{"id": "one"}])"}) {
+    for (const char* answer :
+         {"", "<html>", R"({"id": 1})", "[1]", R"([{"id": "one"}])", R"([{"id": 1e300}])"}) {
         server.Serve(ADS, answer);
         Request();
         Settle();
@@ -96,7 +97,7 @@ TEST_F(CrossPromotionThreaded, WithoutACacheEachRequestTriesAgainUntilTheListPar
     server.Serve(ADS, R"([{"id": 7}])");
     Request();
     Settle();
-    EXPECT_THAT(answers, SizeIs(6));
+    EXPECT_THAT(answers, SizeIs(7));
 }
 
 TEST_F(CrossPromotionThreaded, BadAnswerLeavesTheCacheWhichServesLaterRequests) {
