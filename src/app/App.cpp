@@ -9,6 +9,7 @@
 #include "app/Registry.h"
 #include "app/UserFolders.h"
 #include "content/service/ContentService.h"
+#include "data/formats/BuiltInFiles.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scenes.h"
@@ -17,7 +18,6 @@ namespace huevella {
 namespace {
 
 constexpr const char* FOLDER_NAME = "huevella";
-constexpr const char* CONTENT_ASSETS = "content";
 
 void ApplySettings(const Options& options) {
     if (!options.settings.empty()) {
