@@ -25,7 +25,8 @@ TEST_F(Programs, WhatKeepsThemFromRunningIsSaidInOneLine) {
         {"huevella --screen 540x0@220", "540x0@220"},
         {"huevella --data-dir file/below", "data folder"},
         {"huevella --data-dir data --settings file", "JSON"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER huevella --data-dir data", "no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER huevella --data-dir data",
+         "no display"},
         {"MESA_GLES_VERSION_OVERRIDE=2.0 huevella-drive --data-dir data", "OpenGL ES 3"},
         {"huevella-drive --data-dir data home wait:soon", "soon"},
     };

@@ -1,9 +1,8 @@
-#include "content/service/ContentService.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "content/service/ContentService.h"
 #include "data/formats/CatalogueFile.h"
 #include "engine/io/Assets.h"
 #include "support/TemporaryFolder.h"
@@ -35,7 +34,8 @@ TEST_F(ContentServiceThreadedTest, ViewUrlsLeadToTheCatalogueAndOnToThePictures)
 
     const CloudPicture& picture = catalogue.pictures.at(0);
     for (const std::string& name : {picture.DataUrl(), picture.ThumbnailUrl()}) {
-        EXPECT_TRUE(Fetch(catalogue.prefixURL.value() + name) == Files::ReadText(packed / name).value());
+        EXPECT_TRUE(Fetch(catalogue.prefixURL.value() + name) ==
+                    Files::ReadText(packed / name).value());
     }
 }
 
@@ -43,30 +43,38 @@ TEST_F(ContentServiceThreadedTest, ViewUrlsNeedThisRunsSecret) {
     const std::string otherSecret = ContentService(packed).Secret();
     EXPECT_EQ(otherSecret.size(), 64u);
     EXPECT_EQ(client.Get(VIEW_URLS)->status, 401);
-    for (const std::string& wrong : {otherSecret, service.Secret().substr(0, 63), service.Secret() + "0"}) {
+    for (const std::string& wrong :
+         {otherSecret, service.Secret().substr(0, 63), service.Secret() + "0"}) {
         EXPECT_EQ(client.Get(VIEW_URLS, {{"secret", wrong}})->status, 401);
     }
 }
 
 TEST_F(ContentServiceThreadedTest, ServesNothingButPictures) {
     const TemporaryFolder outer;
-    for (const char* name : {"levels/1.assetbundle", "packed/levels/2.assetbundle", "packed/stamps.txt"}) {
+    for (const char* name :
+         {"levels/1.assetbundle", "packed/levels/2.assetbundle", "packed/stamps.txt"}) {
         ASSERT_TRUE(Files::Write(outer / name, AsBytes("x")));
     }
     const ContentService inner(outer / "packed");
     httplib::Client prowler(inner.Address());
     EXPECT_EQ(prowler.Get("/levels/2.assetbundle")->status, 200);
 
-    const std::vector<std::string> paths{
-        "/../levels/1.assetbundle", "/levels/../../levels/1.assetbundle", "/%2e%2e/levels/1.assetbundle",
-        "/" + (outer / "levels/1.assetbundle").string(), "/levels/", "/levels/3.assetbundle", "/stamps.txt", "/catalogue.bin"};
+    const std::vector<std::string> paths{"/../levels/1.assetbundle",
+                                         "/levels/../../levels/1.assetbundle",
+                                         "/%2e%2e/levels/1.assetbundle",
+                                         "/" + (outer / "levels/1.assetbundle").string(),
+                                         "/levels/",
+                                         "/levels/3.assetbundle",
+                                         "/stamps.txt",
+                                         "/catalogue.bin"};
     for (const std::string& path : paths) EXPECT_EQ(prowler.Get(path)->status, 404) << path;
 }
 
 TEST_F(ContentServiceThreadedTest, AddedRouteAnswersItsOwnMethod) {
-    service.AddRoute({"POST", "/echo", [](const ServiceRequest& request) {
-        return ServiceResponse{201, "text/plain", request.Header("pn") + request.body};
-    }});
+    service.AddRoute(
+        {"POST", "/echo", [](const ServiceRequest& request) {
+             return ServiceResponse{201, "text/plain", request.Header("pn") + request.body};
+         }});
     const auto answer = client.Post("/echo", {{"PN", "a"}}, "b", "text/plain");
     EXPECT_EQ(answer->status, 201);
     EXPECT_EQ(answer->body, "ab");

@@ -1,8 +1,7 @@
-#include "content/pack/Packer.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "content/pack/Packer.h"
 #include "content/pack/Refusal.h"
 #include "data/bundles/LevelBundle.h"
 #include "data/formats/BuiltInFiles.h"
@@ -53,7 +52,8 @@ protected:
 
 TEST_F(PackerTest, BuiltInCatalogueLeadsToEveryLevelAndThumbnail) {
     Pack();
-    const CloudGameData data = DecodeBuiltInCatalogue(Output(BUILT_IN_CATALOGUE_FILE)).value().cloudGameData;
+    const CloudGameData data =
+        DecodeBuiltInCatalogue(Output(BUILT_IN_CATALOGUE_FILE)).value().cloudGameData;
     EXPECT_EQ(data.views.at(0).id, DataManager::HOME_VIEW);
     EXPECT_THAT(data.views[0].categories.at(0).pictureIds, ElementsAre(301, 300));
 
@@ -61,17 +61,22 @@ TEST_F(PackerTest, BuiltInCatalogueLeadsToEveryLevelAndThumbnail) {
     EXPECT_EQ(picture.type, PictureType::Ads);
     EXPECT_EQ(picture.version, 4);
     EXPECT_EQ(picture.DataUrl(), "levels/301.assetbundle");
-    EXPECT_EQ(LevelBundle::Read(Output(picture.DataUrl())).value().LevelAsset()->level.pictureDescription, "b?");
+    EXPECT_EQ(
+        LevelBundle::Read(Output(picture.DataUrl())).value().LevelAsset()->level.pictureDescription,
+        "b?");
 
     const Bytes blob = Output(BUILT_IN_THUMBNAILS_FILE);
-    const PictureBinarySegment segment = DecodeSegmentList(Output(BUILT_IN_SEGMENTS_FILE)).value().segments.at(1);
+    const PictureBinarySegment segment =
+        DecodeSegmentList(Output(BUILT_IN_SEGMENTS_FILE)).value().segments.at(1);
     EXPECT_EQ(segment.id, 301);
     ASSERT_EQ(segment.index + segment.length, std::ssize(blob));
     EXPECT_EQ(Bytes(blob.begin() + segment.index, blob.end()), Output(picture.ThumbnailUrl()));
 }
 
 TEST_F(PackerTest, PacksAgainOnlyWhatChangedAndRemovesWhatIsGone) {
-    const auto thumbnailsName = [&] { return DecodeSegmentList(Output(BUILT_IN_SEGMENTS_FILE)).value().dataUrl; };
+    const auto thumbnailsName = [&] {
+        return DecodeSegmentList(Output(BUILT_IN_SEGMENTS_FILE)).value().dataUrl;
+    };
     EXPECT_THAT(Pack(), ElementsAre("a.svg", "b.svg"));
     const std::string firstName = thumbnailsName();
     EXPECT_THAT(Pack(), IsEmpty());
@@ -96,8 +101,9 @@ TEST_F(PackerTest, PacksAgainOnlyWhatChangedAndRemovesWhatIsGone) {
 TEST_F(PackerTest, RefusalNamesEveryBadFileAndWritesNothing) {
     catalogue["pictures"].push_back({{"id", 302}, {"file", "missing.svg"}});
     Draw("b.svg", "<image/>");
-    EXPECT_THAT([&] { Pack(); }, ThrowsMessage<Refusal>(AllOf(HasSubstr("b.svg: <image> on line 1"),
-                                                            HasSubstr("missing.svg: the file cannot be read"))));
+    EXPECT_THAT([&] { Pack(); },
+                ThrowsMessage<Refusal>(AllOf(HasSubstr("b.svg: <image> on line 1"),
+                                             HasSubstr("missing.svg: the file cannot be read"))));
     EXPECT_FALSE(Files::Exists(out));
 }
 

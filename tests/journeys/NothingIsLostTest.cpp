@@ -46,7 +46,8 @@ struct Witness {
 
 TEST_F(NothingIsLost, WhenTheProcessIsKilledAroundItsSaves) {
     constexpr int KILLS = 10;
-    void* shared = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Witness& witness = *new (shared) Witness{};
     std::random_device chance;
 
@@ -62,7 +63,8 @@ TEST_F(NothingIsLost, WhenTheProcessIsKilledAroundItsSaves) {
             witness.failed = true;
             return false;
         });
-        while (!witness.saving && !witness.failed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (!witness.saving && !witness.failed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::microseconds(20'000 + chance() % 50'000));
     }
     EXPECT_FALSE(witness.failed);

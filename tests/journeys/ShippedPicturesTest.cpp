@@ -14,13 +14,16 @@ Bytes ReadPacked(const std::string& name) {
 }
 
 std::vector<CloudPicture> ShippedPictures() {
-    return DecodeBuiltInCatalogue(ReadPacked(BUILT_IN_CATALOGUE_FILE)).value().cloudGameData.pictures;
+    return DecodeBuiltInCatalogue(ReadPacked(BUILT_IN_CATALOGUE_FILE))
+        .value()
+        .cloudGameData.pictures;
 }
 
 TEST(ShippedPictures, HaveAsManyOutlinesAndAreasAsAChildHasPatienceFor) {
     const auto comfortable = testing::AllOf(testing::Ge(4u), testing::Le(14u));
     for (const CloudPicture& picture : ShippedPictures()) {
-        const LevelDescription level = LevelBundle::Read(ReadPacked(picture.DataUrl())).value().assets.at(0).level;
+        const LevelDescription level =
+            LevelBundle::Read(ReadPacked(picture.DataUrl())).value().assets.at(0).level;
         EXPECT_THAT(level.outlines.size(), testing::AnyOf(0u, comfortable)) << picture.Title();
         EXPECT_THAT(level.areas.size(), comfortable) << picture.Title();
     }
@@ -40,7 +43,8 @@ std::vector<int> ShippedIds() {
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, ShippedPicture, testing::ValuesIn(ShippedIds()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, ShippedPicture, testing::ValuesIn(ShippedIds()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace huevella

@@ -11,7 +11,8 @@ namespace huevella {
 
 ProgramRun RunProgram(const std::string& commandLine) {
     const Path programs = Assets::PathOf("../bin");
-    FILE* pipe = popen(fmt::format("PATH='{}':$PATH; {} 2>&1", programs.string(), commandLine).c_str(), "r");
+    FILE* pipe =
+        popen(fmt::format("PATH='{}':$PATH; {} 2>&1", programs.string(), commandLine).c_str(), "r");
     ProgramRun run;
     if (!pipe) return run;
     for (int letter; (letter = std::fgetc(pipe)) != EOF;) run.output += char(letter);

@@ -32,7 +32,8 @@ CellMask CellMask::Inside(std::span<const Vec2> polygon) {
     CellMask mask;
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const Vec2 center = CenterOf(cell);
-        mask.cells[cell] = box.Contains(center) && PolygonUtilities::IsPointInPolygon(center, polygon);
+        mask.cells[cell] =
+            box.Contains(center) && PolygonUtilities::IsPointInPolygon(center, polygon);
     }
     return mask;
 }
@@ -43,7 +44,8 @@ CellMask CellMask::Along(std::span<const Vec2> polygon) {
         const Vec2 from = polygon[i];
         const Vec2 to = polygon[(i + 1) % polygon.size()];
         const int steps = 1 + int(2 * glm::distance(from, to) / CELL_SIZE);
-        for (int step = 0; step < steps; ++step) mask.cells[CellAt(glm::mix(from, to, float(step) / steps))] = true;
+        for (int step = 0; step < steps; ++step)
+            mask.cells[CellAt(glm::mix(from, to, float(step) / steps))] = true;
     }
     return mask;
 }

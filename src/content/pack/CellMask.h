@@ -21,7 +21,6 @@ public:
     /// In square world units.
     float Area() const;
 
-
     CellMask Without(const CellMask& other) const;
     /// With every cell within `distance` of it.
     CellMask Grown(float distance) const;

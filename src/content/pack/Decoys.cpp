@@ -19,8 +19,10 @@ constexpr std::array CRAYONS{
 /// In the Oklab space, where equal distances look about equally different.
 Vec3 Perceived(Color color) {
     const Vec3 linear = glm::pow(Vec3(color.r, color.g, color.b), Vec3(2.2f));
-    const glm::mat3 toCones(0.4122f, 0.2119f, 0.0883f, 0.5363f, 0.6807f, 0.2817f, 0.0514f, 0.1074f, 0.6300f);
-    const glm::mat3 toLab(0.2105f, 1.9780f, 0.0259f, 0.7936f, -2.4286f, 0.7828f, -0.0041f, 0.4506f, -0.8087f);
+    const glm::mat3 toCones(0.4122f, 0.2119f, 0.0883f, 0.5363f, 0.6807f, 0.2817f, 0.0514f, 0.1074f,
+                            0.6300f);
+    const glm::mat3 toLab(0.2105f, 1.9780f, 0.0259f, 0.7936f, -2.4286f, 0.7828f, -0.0041f, 0.4506f,
+                          -0.8087f);
     return toLab * glm::pow(toCones * linear, Vec3(1 / 3.0f));
 }
 

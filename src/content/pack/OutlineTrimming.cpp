@@ -23,7 +23,8 @@ bool IsHidden(Vec2 point, std::span<const Cover> covers) {
 /// The segment's polar form: its values at (a, a, a), (a, a, b), (a, b, b) and (b, b, b) are the
 /// Bézier points of the piece from a to b.
 Vec2 Blossom(const std::array<Vec2, 4>& p, float r, float s, float t) {
-    const Vec2 a = glm::mix(p[0], p[1], r), b = glm::mix(p[1], p[2], r), c = glm::mix(p[2], p[3], r);
+    const Vec2 a = glm::mix(p[0], p[1], r), b = glm::mix(p[1], p[2], r),
+               c = glm::mix(p[2], p[3], r);
     return glm::mix(glm::mix(a, b, s), glm::mix(b, c, s), t);
 }
 
@@ -45,7 +46,8 @@ Curve Portion(const Curve& curve, float from, float to) {
 /// From and to, as distances along the outline.
 using Run = std::pair<float, float>;
 
-std::vector<Run> VisibleRuns(const Curve& outline, const CurveRuler& ruler, std::span<const Cover> covers) {
+std::vector<Run> VisibleRuns(const Curve& outline, const CurveRuler& ruler,
+                             std::span<const Cover> covers) {
     const int probes = std::max(1, int(ruler.Length() / PROBE_SPACING));
     std::vector<Run> runs;
     bool wasVisible = false;
@@ -66,7 +68,8 @@ std::vector<Curve> VisibleStretches(const Curve& outline, std::span<const Cover>
     const float length = ruler.Length();
     std::vector<Run> runs = VisibleRuns(outline, ruler, covers);
 
-    const bool bothEndsShow = !runs.empty() && runs.front().first == 0 && runs.back().second == length;
+    const bool bothEndsShow =
+        !runs.empty() && runs.front().first == 0 && runs.back().second == length;
     if (bothEndsShow && runs.size() == 1) return {outline};
     if (bothEndsShow && outline.closed) {
         runs.back().second += runs.front().second;

@@ -52,7 +52,9 @@ public:
         : source(std::move(source)), out(std::move(out)), packerVersion(std::move(packerVersion)) {}
 
     std::vector<PackReport> Run() {
-        catalogue = Within(SOURCE_CATALOGUE, [&] { return SourceCatalogue::FromJson(ReadSource(source / SOURCE_CATALOGUE)); });
+        catalogue = Within(SOURCE_CATALOGUE, [&] {
+            return SourceCatalogue::FromJson(ReadSource(source / SOURCE_CATALOGUE));
+        });
         PackInMemory();
         WritePictures();
         WriteCatalogues();
@@ -84,17 +86,25 @@ private:
 
     PictureOutput OutputFor(const SourcePicture& picture) const {
         const std::string svg = ReadSource(source / picture.file);
-        const std::string input = Fingerprint(AsBytes(packerVersion + '\0' + picture.description + '\0' + svg));
+        const std::string input =
+            Fingerprint(AsBytes(packerVersion + '\0' + picture.description + '\0' + svg));
         const auto stampOf = [&](const PictureOutput& output) {
-            return fmt::format("{} {} {} {}\n", picture.id, input, Fingerprint(output.bundle), Fingerprint(output.thumbnail));
+            return fmt::format("{} {} {} {}\n", picture.id, input, Fingerprint(output.bundle),
+                               Fingerprint(output.thumbnail));
         };
 
-        PictureOutput output{.bundle = Files::Read(out / PackedLayout::Level(picture.id)).value_or(Bytes()),
-                             .thumbnail = Files::Read(out / PackedLayout::Thumbnail(picture.id)).value_or(Bytes()),
-                             .report = {picture.id, picture.file}};
+        PictureOutput output{
+            .bundle = Files::Read(out / PackedLayout::Level(picture.id)).value_or(Bytes()),
+            .thumbnail = Files::Read(out / PackedLayout::Thumbnail(picture.id)).value_or(Bytes()),
+            .report = {picture.id, picture.file}};
         if (oldStamps.find(stampOf(output)) == oldStamps.npos) {
             auto [level, thumbnail] = PackPicture(svg, picture.description);
-            output.report = {picture.id, picture.file, true, int(level.outlines.size()), int(level.areas.size()), level.brushSizeMultiplier};
+            output.report = {picture.id,
+                             picture.file,
+                             true,
+                             int(level.outlines.size()),
+                             int(level.areas.size()),
+                             level.brushSizeMultiplier};
             output.bundle = LevelBundle::Of(picture.id, std::move(level)).Write();
             output.thumbnail = std::move(thumbnail);
         }
@@ -117,7 +127,8 @@ private:
         const CloudGameData data = catalogue.ToGameData();
         const Bytes encoded = EncodeCatalogue(data);
         Write(PackedLayout::CATALOGUE, encoded);
-        Write(BUILT_IN_CATALOGUE_FILE, EncodeBuiltInCatalogue({data, "built-in:" + Fingerprint(encoded)}));
+        Write(BUILT_IN_CATALOGUE_FILE,
+              EncodeBuiltInCatalogue({data, "built-in:" + Fingerprint(encoded)}));
     }
 
     void WriteThumbnailBlob() const {
@@ -126,7 +137,8 @@ private:
         for (std::size_t i = 0; i < outputs.size(); ++i) {
             const SourcePicture& picture = catalogue.pictures[i];
             const Bytes& png = outputs[i].thumbnail;
-            list.segments.push_back({picture.id, picture.version, std::ssize(blob), std::ssize(png)});
+            list.segments.push_back(
+                {picture.id, picture.version, std::ssize(blob), std::ssize(png)});
             blob.insert(blob.end(), png.begin(), png.end());
         }
         list.dataUrl = "built-in:" + Fingerprint(blob) + Fingerprint(EncodeSegmentList(list));
@@ -146,7 +158,8 @@ private:
     }
 
     void Write(const Path& name, ByteView bytes) const {
-        if (!Files::Write(out / name, bytes)) throw std::runtime_error("cannot write " + (out / name).string());
+        if (!Files::Write(out / name, bytes))
+            throw std::runtime_error("cannot write " + (out / name).string());
     }
 
     const Path source;
@@ -160,7 +173,8 @@ private:
 
 }  // namespace
 
-std::vector<PackReport> PackFolder(const Path& source, const Path& out, const std::string& packerVersion) {
+std::vector<PackReport> PackFolder(const Path& source, const Path& out,
+                                   const std::string& packerVersion) {
     return FolderPacker(source, out, packerVersion).Run();
 }
 

@@ -22,7 +22,8 @@ struct PackReport {
 /// from there those that it no longer lists. Pictures that have not changed since a run with the
 /// same `packerVersion` are kept. A `Refusal` has a line for every bad picture and leaves `out` as
 /// it was.
-std::vector<PackReport> PackFolder(const Path& source, const Path& out, const std::string& packerVersion);
+std::vector<PackReport> PackFolder(const Path& source, const Path& out,
+                                   const std::string& packerVersion);
 
 /// A short text that changes when the bytes do.
 std::string Fingerprint(ByteView bytes);

@@ -21,19 +21,26 @@ int ClaimId(std::string_view kind, const Json& id, std::set<int>& taken) {
     if (!id.is_number_integer() || id <= 0 || id > std::numeric_limits<int>::max()) {
         throw Refusal(fmt::format("{} {}: an id must be a positive whole number", kind, id.dump()));
     }
-    if (!taken.insert(id.get<int>()).second) throw Refusal(fmt::format("{} {}: the id is repeated", kind, id.dump()));
+    if (!taken.insert(id.get<int>()).second)
+        throw Refusal(fmt::format("{} {}: the id is repeated", kind, id.dump()));
     return id;
 }
 
 SourcePicture ReadPicture(const Json& json, std::set<int>& pictureIds) {
     const int id = ClaimId("picture", json.at("id"), pictureIds);
     const std::string type = json.value("type", "free");
-    if (type != "free" && type != "ads") throw Refusal(fmt::format("picture {}: its type must be free or ads", id));
-    return {id, json.at("file"), json.value("title", ""), json.value("description", ""),
-            type == "ads" ? PictureType::Ads : PictureType::Free, json.value("version", 1)};
+    if (type != "free" && type != "ads")
+        throw Refusal(fmt::format("picture {}: its type must be free or ads", id));
+    return {id,
+            json.at("file"),
+            json.value("title", ""),
+            json.value("description", ""),
+            type == "ads" ? PictureType::Ads : PictureType::Free,
+            json.value("version", 1)};
 }
 
-CloudCategory ReadCategory(const Json& json, std::set<int>& categoryIds, const std::set<int>& pictureIds) {
+CloudCategory ReadCategory(const Json& json, std::set<int>& categoryIds,
+                           const std::set<int>& pictureIds) {
     CloudCategory category{.id = ClaimId("category", json.at("id"), categoryIds)};
     for (const auto& [language, name] : json.at("name").items()) {
         category.name.emplace_back(language, name.get<std::string>());
@@ -57,7 +64,8 @@ SourceCatalogue SourceCatalogue::FromJson(std::string_view text) {
         SourceCatalogue catalogue;
         std::set<int> pictureIds;
         std::set<int> categoryIds;
-        for (const Json& picture : json.at("pictures")) catalogue.pictures.push_back(ReadPicture(picture, pictureIds));
+        for (const Json& picture : json.at("pictures"))
+            catalogue.pictures.push_back(ReadPicture(picture, pictureIds));
         for (const Json& category : json.at("categories")) {
             catalogue.categories.push_back(ReadCategory(category, categoryIds, pictureIds));
         }
@@ -68,7 +76,8 @@ SourceCatalogue SourceCatalogue::FromJson(std::string_view text) {
 }
 
 CloudGameData SourceCatalogue::ToGameData() const {
-    CloudGameData data{.views = {{.id = LIBRARY_VIEW_ID, .name = "Library", .categories = categories}}};
+    CloudGameData data{
+        .views = {{.id = LIBRARY_VIEW_ID, .name = "Library", .categories = categories}}};
     for (const SourcePicture& picture : pictures) {
         data.pictures.push_back({.id = picture.id,
                                  .type = picture.type,

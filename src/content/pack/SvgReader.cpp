@@ -34,10 +34,12 @@ std::string Trimmed(const std::string& text) {
 /// The element's attributes, with the declarations of its `style` laid over them.
 Properties PropertiesOf(pugi::xml_node element) {
     Properties properties;
-    for (const auto attribute : element.attributes()) properties[attribute.name()] = Trimmed(attribute.value());
+    for (const auto attribute : element.attributes())
+        properties[attribute.name()] = Trimmed(attribute.value());
 
     std::istringstream style(element.attribute("style").value());
-    for (std::string name, value; std::getline(style, name, ':') && std::getline(style, value, ';');) {
+    for (std::string name, value;
+         std::getline(style, name, ':') && std::getline(style, value, ';');) {
         properties[Trimmed(name)] = Trimmed(value);
     }
     return properties;
@@ -58,10 +60,13 @@ float ParseOpacity(std::string_view text) {
 std::optional<Color> ParsePaint(const std::string& text) {
     if (text == "none" || text == "transparent") return std::nullopt;
     if (text.find_first_of("<&\"") == text.npos && !text.starts_with("url")) {
-        const auto svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1" fill="none">)"
-                                     R"(<rect width="1" height="1" fill="{}"/></svg>)", text);
+        const auto svg =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1" fill="none">)"
+                        R"(<rect width="1" height="1" fill="{}"/></svg>)",
+                        text);
         const auto rgba = SvgRaster::FromText(svg, 1, 1).rgba;
-        if (rgba[3] > 0) return Color{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+        if (rgba[3] > 0)
+            return Color{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
     }
     throw Refusal(fmt::format("the paint '{}' is not a plain colour", text));
 }
@@ -79,7 +84,8 @@ Inherited Inherit(Inherited state, const Properties& properties) {
         if (name == "stroke-opacity") state.strokeOpacity = ParseOpacity(value);
         if (name == "id" && value == "decor") state.isDecor = true;
 
-        const bool isEffect = name == "clip-path" || name == "mask" || name == "filter" || name == "stroke-dasharray";
+        const bool isEffect =
+            name == "clip-path" || name == "mask" || name == "filter" || name == "stroke-dasharray";
         if (isEffect && value != "none") throw Refusal(fmt::format("'{}' is not supported", name));
     }
     return state;
@@ -87,16 +93,18 @@ Inherited Inherit(Inherited state, const Properties& properties) {
 
 /// Starts at the top and runs clockwise, as the pen then will.
 std::string EllipseData(double x, double y, double rx, double ry) {
-    return fmt::format("M{0} {1} A{3} {4} 0 0 1 {0} {2} A{3} {4} 0 0 1 {0} {1}Z", x, y - ry, y + ry, rx, ry);
+    return fmt::format("M{0} {1} A{3} {4} 0 0 1 {0} {2} A{3} {4} 0 0 1 {0} {1}Z", x, y - ry, y + ry,
+                       rx, ry);
 }
 
 std::string RectData(double x, double y, double width, double height, double rx, double ry) {
     if (rx <= 0 || ry <= 0) return fmt::format("M{} {} h{} v{} H{}Z", x, y, width, height, x);
     rx = std::min(rx, width / 2);
     ry = std::min(ry, height / 2);
-    return fmt::format("M{0} {1} h{2} a{4} {5} 0 0 1 {4} {5} v{3} a{4} {5} 0 0 1 -{4} {5} "
-                       "h-{2} a{4} {5} 0 0 1 -{4} -{5} v-{3} A{4} {5} 0 0 1 {0} {1}Z",
-                       x + rx, y, width - 2 * rx, height - 2 * ry, rx, ry);
+    return fmt::format(
+        "M{0} {1} h{2} a{4} {5} 0 0 1 {4} {5} v{3} a{4} {5} 0 0 1 -{4} {5} "
+        "h-{2} a{4} {5} 0 0 1 -{4} -{5} v-{3} A{4} {5} 0 0 1 {0} {1}Z",
+        x + rx, y, width - 2 * rx, height - 2 * ry, rx, ry);
 }
 
 /// Any of the basic shapes, written as a path.
@@ -108,7 +116,8 @@ std::string PathDataOf(std::string_view tag, Properties& properties) {
     if (tag == "circle") return EllipseData(n("cx"), n("cy"), n("r"), n("r"));
     if (tag == "ellipse") return EllipseData(n("cx"), n("cy"), n("rx"), n("ry"));
     if (tag == "rect") {
-        return RectData(n("x"), n("y"), n("width"), n("height"), n("rx", n("ry")), n("ry", n("rx")));
+        return RectData(n("x"), n("y"), n("width"), n("height"), n("rx", n("ry")),
+                        n("ry", n("rx")));
     }
     if (tag == "line") return fmt::format("M{} {} L{} {}", n("x1"), n("y1"), n("x2"), n("y2"));
     if (tag == "polyline") return "M" + properties["points"];
@@ -130,7 +139,8 @@ public:
     explicit Reader(std::string_view source) : source(source) {}
 
     void ReadGroup(pugi::xml_node group, const Inherited& outer) {
-        const Inherited state = Within(PlaceOf(group), [&] { return Inherit(outer, PropertiesOf(group)); });
+        const Inherited state =
+            Within(PlaceOf(group), [&] { return Inherit(outer, PropertiesOf(group)); });
         for (const pugi::xml_node child : group.children()) {
             if (IsSkipped(child)) continue;
             if (child.name() == std::string_view("g")) {
@@ -157,7 +167,8 @@ private:
     std::string PlaceOf(pugi::xml_node element) const {
         const std::string_view id = element.attribute("id").value();
         return fmt::format("<{}{}> on line {}", element.name(),
-                           id.empty() ? "" : fmt::format(" id=\"{}\"", id), LineAt(element.offset_debug()));
+                           id.empty() ? "" : fmt::format(" id=\"{}\"", id),
+                           LineAt(element.offset_debug()));
     }
 
     void ReadShape(pugi::xml_node element, const Inherited& outer) {
@@ -166,7 +177,8 @@ private:
         const std::string data = PathDataOf(tag, properties);
         const Inherited state = Inherit(outer, properties);
 
-        Shape shape{properties["id"], PlaceOf(element), Svg::ParsePath(data, state.transform), FinalStyle(state)};
+        Shape shape{properties["id"], PlaceOf(element), Svg::ParsePath(data, state.transform),
+                    FinalStyle(state)};
         if (tag == "line") shape.style.fill.reset();
         if (!shape.style.fill && !shape.style.stroke) return;
         if (shape.subpaths.empty()) throw Refusal("it has no size");
@@ -182,7 +194,8 @@ Drawing Drawing::FromSvg(std::string_view svg) {
     Reader reader(svg);
     pugi::xml_document document;
     if (const auto result = document.load_buffer(svg.data(), svg.size()); !result) {
-        throw Refusal(fmt::format("line {}: {}", reader.LineAt(result.offset), result.description()));
+        throw Refusal(
+            fmt::format("line {}: {}", reader.LineAt(result.offset), result.description()));
     }
     if (!document.child("svg")) throw Refusal("it is not an SVG file");
     reader.ReadGroup(document.child("svg"), {});

@@ -16,12 +16,14 @@ std::string OwnVersion() {
 void PrintPacked(std::span<const PackReport> reports) {
     for (const PackReport& report : reports) {
         if (!report.wasPacked) continue;
-        fmt::print("{}: {} outlines, {} areas, brush {:g}\n", report.file, report.outlines, report.areas, report.brushSize);
+        fmt::print("{}: {} outlines, {} areas, brush {:g}\n", report.file, report.outlines,
+                   report.areas, report.brushSize);
     }
 }
 
 /// One sheet for each folder of sources, named after it.
-void WriteContactSheets(const Path& sheets, const Path& packed, std::span<const PackReport> reports) {
+void WriteContactSheets(const Path& sheets, const Path& packed,
+                        std::span<const PackReport> reports) {
     std::map<std::string, std::vector<int>> idsByFolder;
     for (const PackReport& report : reports) {
         const std::string folder = Path(report.file).parent_path().filename();
@@ -29,7 +31,8 @@ void WriteContactSheets(const Path& sheets, const Path& packed, std::span<const 
     }
     for (const auto& [folder, ids] : idsByFolder) {
         const Path file = sheets / (folder + ".png");
-        if (!Files::Write(file, DrawContactSheet(packed, ids))) throw std::runtime_error("cannot write " + file.string());
+        if (!Files::Write(file, DrawContactSheet(packed, ids)))
+            throw std::runtime_error("cannot write " + file.string());
     }
 }
 
@@ -40,7 +43,8 @@ int main(int argc, char** argv) {
     std::string out;
     std::string sheets;
     bool quiet = false;
-    CLI::App options("Turns SVG pictures into the levels, thumbnails and catalogue that Huevella plays.");
+    CLI::App options(
+        "Turns SVG pictures into the levels, thumbnails and catalogue that Huevella plays.");
     options.add_option("SOURCE_DIR", source, "The folder with catalogue.json")->required();
     options.add_option("OUT_DIR", out, "Where the packed pictures go")->required();
     options.add_option("--sheets", sheets, "Also draw contact sheets into this folder");

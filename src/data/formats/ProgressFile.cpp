@@ -19,7 +19,7 @@ std::string WithZoneOffset(DateTime local) {
 }
 
 Offset<PictureDataFlat> WritePictureProgress(FlatBufferBuilder& builder,
-                                     const RecordMap<PictureData>::Entry& entry) {
+                                             const RecordMap<PictureData>::Entry& entry) {
     const PictureData& record = *entry.second;
     const auto lastModified = builder.CreateString(WithZoneOffset(record.lastModified));
     const auto element =
@@ -30,7 +30,7 @@ Offset<PictureDataFlat> WritePictureProgress(FlatBufferBuilder& builder,
 }
 
 Offset<CategoryDataFlat> WriteCategoryProgress(FlatBufferBuilder& builder,
-                                       const RecordMap<CategoryData>::Entry& entry) {
+                                               const RecordMap<CategoryData>::Entry& entry) {
     const CategoryData& record = *entry.second;
     const auto element =
         CreateCategoryDataElementFlat(builder, record.id, record.isUnlocked, record.watchAdsCount,
@@ -89,7 +89,8 @@ Bytes EncodeProgress(const GameStorage& progress) {
     // The order of creation decides the bytes, and they must match those of other writers.
     FlatBufferBuilder builder(FLAT_BUILDER_CAPACITY);
     const auto pictureEntries = WriteEach(builder, progress.pictureDataDict, WritePictureProgress);
-    const auto categoryEntries = WriteEach(builder, progress.categoryDataDict, WriteCategoryProgress);
+    const auto categoryEntries =
+        WriteEach(builder, progress.categoryDataDict, WriteCategoryProgress);
     const auto categories = builder.CreateVector(categoryEntries);
     const auto pictures = builder.CreateVector(pictureEntries);
     return FinishedBytes(builder, CreateGameStorageFlat(builder, pictures, categories));

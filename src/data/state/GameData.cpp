@@ -34,73 +34,73 @@ float GameData::BottomGap() {
 }
 
 bool GameData::FirstInstall() {
- return GetFlag(FIRST_INSTALL, true);
+    return GetFlag(FIRST_INSTALL, true);
 }
 void GameData::SetFirstInstall(bool value) {
- SetFlag(FIRST_INSTALL, value);
+    SetFlag(FIRST_INSTALL, value);
 }
 
 bool GameData::HasPlayPictureBeforeHome() {
- return GetFlag(HAS_PLAY_PICTURE_BEFORE_HOME, false);
+    return GetFlag(HAS_PLAY_PICTURE_BEFORE_HOME, false);
 }
 void GameData::SetHasPlayPictureBeforeHome(bool value) {
- SetFlag(HAS_PLAY_PICTURE_BEFORE_HOME, value);
+    SetFlag(HAS_PLAY_PICTURE_BEFORE_HOME, value);
 }
 
 bool GameData::Tutorial() {
- return GetFlag(TUTORIAL, false);
+    return GetFlag(TUTORIAL, false);
 }
 void GameData::SetTutorial(bool value) {
- SetFlag(TUTORIAL, value);
+    SetFlag(TUTORIAL, value);
 }
 
 bool GameData::Music() {
- return GetFlag(MUSIC, true);
+    return GetFlag(MUSIC, true);
 }
 void GameData::SetMusic(bool value) {
- SetFlag(MUSIC, value);
+    SetFlag(MUSIC, value);
 }
 
 bool GameData::Sound() {
- return GetFlag(SOUND, true);
+    return GetFlag(SOUND, true);
 }
 void GameData::SetSound(bool value) {
- SetFlag(SOUND, value);
+    SetFlag(SOUND, value);
 }
 
 bool GameData::Vibration() {
- return GetFlag(VIBRATION, true);
+    return GetFlag(VIBRATION, true);
 }
 void GameData::SetVibration(bool value) {
- SetFlag(VIBRATION, value);
+    SetFlag(VIBRATION, value);
 }
 
 bool GameData::HasRateGame() {
- return GetFlag(HAS_RATE_GAME, false);
+    return GetFlag(HAS_RATE_GAME, false);
 }
 void GameData::SetHasRateGame(bool value) {
- SetFlag(HAS_RATE_GAME, value);
+    SetFlag(HAS_RATE_GAME, value);
 }
 
 int GameData::CompletedPicturesCount() {
- return Preferences::GetInt(COMPLETED_PICTURES);
+    return Preferences::GetInt(COMPLETED_PICTURES);
 }
 void GameData::SetCompletedPicturesCount(int value) {
- Preferences::SetInt(COMPLETED_PICTURES, value);
+    Preferences::SetInt(COMPLETED_PICTURES, value);
 }
 
 int GameData::CurrentPen() {
- return Preferences::GetInt(CURRENT_PEN);
+    return Preferences::GetInt(CURRENT_PEN);
 }
 void GameData::SetCurrentPen(int id) {
- Preferences::SetInt(CURRENT_PEN, id);
+    Preferences::SetInt(CURRENT_PEN, id);
 }
 
 int GameData::ShownPenId() {
- return Preferences::GetInt(SHOWN_PEN);
+    return Preferences::GetInt(SHOWN_PEN);
 }
 void GameData::SetShownPenId(int id) {
- Preferences::SetInt(SHOWN_PEN, id);
+    Preferences::SetInt(SHOWN_PEN, id);
 }
 
 bool GameData::GetPenUnlock(int id) {

@@ -24,9 +24,11 @@ constexpr const char* HAS_PLAY_PICTURE_BEFORE_HOME = "has_play_picture_before_ho
 constexpr const char* RC_GAME_DATA = "android_game_data";
 constexpr const char* RC_SHOW_AOA_AT_STARTUP = "show_aoa_at_startup";
 constexpr const char* RC_INTERSTITIAL_INTERVAL_SECONDS = "interstitial_interval_seconds";
-constexpr const char* RC_INTERSTITIAL_INTERVAL_INGAME_SECONDS = "interstitial_interval_ingame_seconds";
+constexpr const char* RC_INTERSTITIAL_INTERVAL_INGAME_SECONDS =
+    "interstitial_interval_ingame_seconds";
 constexpr const char* RC_INTER_REWARDED_INTERVAL_ENABLED = "inter_rewarded_interval_enabled";
-constexpr const char* RC_DISABLE_INTERSTITIAL_ON_LOW_RAM_DEVICE = "disable_interstitial_on_low_ram_device";
+constexpr const char* RC_DISABLE_INTERSTITIAL_ON_LOW_RAM_DEVICE =
+    "disable_interstitial_on_low_ram_device";
 constexpr const char* RC_SECONDS_SLEEP_SHOW_ADS = "seconds_sleep_show_ads";
 constexpr const char* RC_INTERSTITIAL_FROM_STARTUP_SECONDS = "interstitial_from_startup_seconds";
 constexpr const char* ENABLE_FIRST_PICTURE_BEFORE_HOME = "enable_first_picture_before_home";

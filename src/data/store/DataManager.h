@@ -240,7 +240,8 @@ private:
     PictureSet inprogressPictureIndexedSet;
     PictureSet completedPictureIndexedSet;
 
-    std::map<PictureKey, CallbackList<PictureKey, std::shared_ptr<Texture>>> pictureTextureCallbackDict;
+    std::map<PictureKey, CallbackList<PictureKey, std::shared_ptr<Texture>>>
+        pictureTextureCallbackDict;
     /// A picture's files are read one at a time: the first request of its line is being read.
     std::unordered_map<int, std::deque<ImageRequest>> textureReadingSemaphores;
     std::unordered_map<int, CallbackList<int>> pictureUpdatedEventHandlers;

@@ -69,7 +69,8 @@ Signal<std::vector<int>> DataManager::ExtractSegmentsData(
         std::vector<int> extracted;
         for (const PictureBinarySegment& segment : segments) {
             if (IsOriginalBinaryDataPictureExists(segment.id)) continue;
-            SavePictureBinaryData(segment.id, ByteView(blob).subspan(segment.index, segment.length));
+            SavePictureBinaryData(segment.id,
+                                  ByteView(blob).subspan(segment.index, segment.length));
             extracted.push_back(segment.id);
         }
         return extracted;

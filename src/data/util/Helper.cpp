@@ -73,7 +73,8 @@ std::optional<std::map<std::string, std::string>> ParseQueryString(std::string_v
 void LookAtToDirection(Vec2 direction, SceneObject& target, float speed) {
     const float radians = std::atan2(direction.y, direction.x) + PI / 2;
     const float share = std::clamp(Clock::DeltaSeconds() * speed, 0.0f, 1.0f);
-    target.SetRotation(glm::slerp(target.Rotation(), glm::angleAxis(radians, Vec3(0, 0, 1)), share));
+    target.SetRotation(
+        glm::slerp(target.Rotation(), glm::angleAxis(radians, Vec3(0, 0, 1)), share));
 }
 
 }  // namespace huevella::Helper

@@ -28,7 +28,8 @@ Bytes ReadFile(const Path& path);
 /// Reads on a worker thread. It gives nothing when that fails.
 Signal<std::optional<Bytes>> ReadFileAsync(Path path);
 /// Replace the whole file, and ignore a failure.
-void WriteBytes(const Path& path, ByteView data, Files::Durability durability = Files::Durability::Atomic);
+void WriteBytes(const Path& path, ByteView data,
+                Files::Durability durability = Files::Durability::Atomic);
 Signal<> WriteBytesAsync(Path path, Bytes data);
 
 /// A texture of a PNG, with its transparency and without smoothing. Null when it doesn't decode.

@@ -1,9 +1,9 @@
-#include "data/collections/IndexedSet.h"
-
 #include <random>
 #include <set>
 
 #include <gmock/gmock.h>
+
+#include "data/collections/IndexedSet.h"
 
 namespace huevella {
 namespace {

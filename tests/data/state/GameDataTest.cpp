@@ -1,5 +1,4 @@
 #include "data/state/GameData.h"
-
 #include "engine/io/Preferences.h"
 #include "support/EngineTest.h"
 

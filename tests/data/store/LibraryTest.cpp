@@ -35,8 +35,12 @@ protected:
     }
 
     std::shared_ptr<SLPictureData> Picture(int id) { return store.GetSLPictureDataById(id); }
-    std::set<int> FreePicks() { return Outcomes([&] { return store.GetRandomFreePictureId(); }); }
-    std::set<int> AdsPicks() { return Outcomes([&] { return store.GetRandomAdsPictureId(); }); }
+    std::set<int> FreePicks() {
+        return Outcomes([&] { return store.GetRandomFreePictureId(); });
+    }
+    std::set<int> AdsPicks() {
+        return Outcomes([&] { return store.GetRandomAdsPictureId(); });
+    }
     std::set<int> PicksIn(int category) {
         return Outcomes([&] { return store.GetRandomFreePictureIdInCurrentCategory(category); });
     }
@@ -44,7 +48,8 @@ protected:
 
 TEST_F(ThreadedLibrary, SuggestsOnlyUnopenedPicturesOfOrdinaryCategories) {
     LaunchLibrary();
-    EXPECT_THAT(store.FreePicturesDictByCategory(), UnorderedElementsAre(testing::Key(10), testing::Key(11)));
+    EXPECT_THAT(store.FreePicturesDictByCategory(),
+                UnorderedElementsAre(testing::Key(10), testing::Key(11)));
     EXPECT_THAT(FreePicks(), ElementsAre(1, 2, 3, 6));
     EXPECT_THAT(AdsPicks(), ElementsAre(4, 5));
     EXPECT_THAT(PicksIn(12), ElementsAre(0));

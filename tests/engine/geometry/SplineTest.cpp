@@ -1,5 +1,4 @@
 #include "engine/geometry/Spline.h"
-
 #include "support/EngineTest.h"
 
 namespace huevella {
@@ -48,7 +47,8 @@ TEST(Curve, SmoothCurveMeetsItsPointsAndFlattensWithinTheTolerance) {
     for (int chord = 0; chord < chords.SegmentCount(); ++chord) {
         const Vec2 middle = (line[chord] + line[chord + 1]) / 2.0f;
         float nearest = 1;
-        for (int step = 0; step <= 4000; ++step) nearest = std::min(nearest, glm::distance(middle, curve.At(step / 4000.0f)));
+        for (int step = 0; step <= 4000; ++step)
+            nearest = std::min(nearest, glm::distance(middle, curve.At(step / 4000.0f)));
         EXPECT_LT(nearest, 0.011);
     }
 }

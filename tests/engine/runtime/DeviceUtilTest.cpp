@@ -1,7 +1,6 @@
-#include "engine/runtime/DeviceUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/runtime/DeviceUtil.h"
 #include "engine/runtime/Screen.h"
 
 namespace huevella {

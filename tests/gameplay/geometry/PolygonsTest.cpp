@@ -24,7 +24,8 @@ TEST(Triangulator, GivesClockwiseEarsInTheOrderFound) {
         {{{0, 0}, {1, 1}}, {}},
         {{}, {}},
     };
-    for (const auto& [polygon, triangles] : cases) EXPECT_EQ(Triangulator(polygon).Triangulate(), triangles);
+    for (const auto& [polygon, triangles] : cases)
+        EXPECT_EQ(Triangulator(polygon).Triangulate(), triangles);
 }
 
 TEST(MeshUvs, CentreOnTheOriginOrStartAtTheCorner) {
@@ -82,7 +83,8 @@ TEST(SampleGrid, GivesEachPointToTheTopMostAreaExactlyAsTestingThemOneByOne) {
         }
 
         GetAllPointsInsideMultiplePolygons(areas, 0.1f);
-        for (int index : {0, 1, 2}) ASSERT_TRUE(areas[index].runtimeAreaPoints == expected[index]) << round;
+        for (int index : {0, 1, 2})
+            ASSERT_TRUE(areas[index].runtimeAreaPoints == expected[index]) << round;
     }
 }
 

@@ -1,7 +1,6 @@
-#include "shell/loading/LoadingCanvas.h"
-
 #include "engine/scene/SceneObject.h"
 #include "services/config/RemoteConfigManager.h"
+#include "shell/loading/LoadingCanvas.h"
 #include "support/EngineTest.h"
 
 namespace huevella {

@@ -24,8 +24,8 @@ void ClearTo(Pixel pixel) {
 void Blit(const Rect& from, const Rect& to, GLenum filter) {
     const glm::ivec4 source(from.min, from.max);
     const glm::ivec4 target(to.min, to.max);
-    glBlitFramebuffer(source.x, source.y, source.z, source.w, target.x, target.y, target.z, target.w,
-                      GL_COLOR_BUFFER_BIT, filter);
+    glBlitFramebuffer(source.x, source.y, source.z, source.w, target.x, target.y, target.z,
+                      target.w, GL_COLOR_BUFFER_BIT, filter);
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ Surface::Surface(Vec2i size, int samples) : size(size), texture(size, Filter::Sm
         multisampled = BindNewFramebuffer();
         colorStorage = AttachStorage(GL_RGBA8, GL_COLOR_ATTACHMENT0, samples);
     }
-    stencilStorage = AttachStorage(GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, multisampled ? samples : 0);
+    stencilStorage =
+        AttachStorage(GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, multisampled ? samples : 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics device cannot draw an image of that size");
     }
