@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "data/store/DataManager.h"
 #include "support/ChildProcess.h"
 
 namespace huevella {
@@ -41,6 +42,13 @@ std::vector<nlohmann::json> JourneyTest::Events(std::string_view name) const {
         if (record.value("event", "") == name) found.push_back(record.at("params"));
     }
     return found;
+}
+
+PictureData JourneyTest::SavedRecord(int pictureId) {
+    const Bytes file = Files::Read(DataManager::GAME_STORAGE_LOCAL_PATH()).value();
+    const auto storage = DataManager::DeserializeGameStorage(file).value();
+    const auto record = storage.pictureDataDict.Find(pictureId);
+    return record ? *record : PictureData{};
 }
 
 }  // namespace huevella

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/records/SLPictureData.h"
 #include "driver/Driver.h"
 #include "support/LogWatch.h"
 #include "support/TemporaryFolder.h"
@@ -27,6 +28,8 @@ protected:
 
     /// The parameters of each analytics event with that name in the latest run, oldest first.
     std::vector<nlohmann::json> Events(std::string_view name) const;
+    /// A picture's record as the progress file has it; a blank one when the file has none.
+    static PictureData SavedRecord(int pictureId);
 
     TemporaryFolder folder;
     LogWatch log;

@@ -10,6 +10,7 @@
 #include "gameplay/geometry/PolygonUtilities.h"
 #include "gameplay/hud/GameplayUIController.h"
 #include "gameplay/painting/ColorArea.h"
+#include "gameplay/painting/PaintController.h"
 #include "gameplay/play/GameplayController.h"
 
 namespace huevella {
@@ -24,16 +25,21 @@ protected:
         }
     }
 
-    void ExpectAClearView(std::string_view phase) {
-        SCOPED_TRACE(phase);
-        Shoot(phase);
-        Rect box =
-            PolygonUtilities::CalculateBoundingBox(GameplayController::Instance->colorAreaList);
-        box = {Colourist::PixelOf(box.min), Colourist::PixelOf(box.max)};
-        EXPECT_GT(std::max(box.Width(), box.Height()), 0.65f * Screen::Size().x);
+    /// Returns the pixels that show the box.
+    static Rect ExpectClearOfTheBars(const Rect& worldBox) {
+        const Rect box{Colourist::PixelOf(worldBox.min), Colourist::PixelOf(worldBox.max)};
         const GameplayUIController& hud = *GameplayUIController::Instance;
         EXPECT_FALSE(box.Overlaps(hud.topRect->ScreenBox()));
         EXPECT_FALSE(box.Overlaps(hud.bottomRect->ScreenBox()));
+        return box;
+    }
+
+    void ExpectAClearView(std::string_view phase) {
+        SCOPED_TRACE(phase);
+        Shoot(phase);
+        const Rect box = ExpectClearOfTheBars(
+            PolygonUtilities::CalculateBoundingBox(GameplayController::Instance->colorAreaList));
+        EXPECT_GT(std::max(box.Width(), box.Height()), 0.65f * Screen::Size().x);
 
         for (const char* button : {"BackHome", "PenShop", "Settings", "Undo", "Skip"}) {
             const Rect place = UiRect::Of(*Scenes::FindObject(button)).ScreenBox();
@@ -73,14 +79,21 @@ TEST_P(ColouringScreens, ThePictureIsLargeAndClearOfTheBarsInEveryPhase) {
     player.Finish();
     driver->RunSeconds(4);
     Shoot("complete");
+}
 
-    Do({"open:15001", "wait:2"});
-    player.PickRightColor();
-    player.CoverArea();
-    Shoot("gallery");
-    player.ConfirmArea();
-    driver->RunSeconds(2);
-    Shoot("gallery");
+TEST_P(ColouringScreens, TheAreaWhoseTurnItIsInAGalleryPictureIsClearOfTheBars) {
+    options.game.screen = ParseScreenFormat(GetParam()).value();
+    settings["remoteConfig"]["enable_first_picture_before_home"] = false;
+    Colourist player(Launch({"open:15002"}));
+    while (GameplayController::Instance->IsPlaying()) {
+        player.PickRightColor();
+        driver->RunSeconds(1);
+        const ColorArea& area = *GameplayController::Instance->paintController->CurrentColorArea();
+        ExpectClearOfTheBars(PolygonUtilities::BoundsOf(area.boundaryPoints));
+        player.CoverArea();
+        Shoot("gallery");
+        player.ConfirmArea();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ColouringScreens,

@@ -3,7 +3,6 @@
 
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"
-#include "data/store/DataManager.h"
 #include "driver/Colourist.h"
 #include "driver/JourneyTest.h"
 #include "engine/core/Clock.h"
@@ -31,11 +30,6 @@ protected:
                                        "ColorFillTutorial", "ColorCompleteTutorial", "Dialogue"};
         std::erase_if(shown, [](const std::string& name) { return !Scenes::FindObject(name); });
         return shown;
-    }
-
-    static PictureData SavedRecord(int id) {
-        const Bytes file = Files::Read(DataManager::GAME_STORAGE_LOCAL_PATH()).value();
-        return *DataManager::DeserializeGameStorage(file).value().pictureDataDict.Find(id);
     }
 };
 

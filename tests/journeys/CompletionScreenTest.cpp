@@ -45,12 +45,6 @@ protected:
     static Bitmap ReadPng(const Path& file) { return DecodePng(Files::Read(file).value()).value(); }
 
     static Path Album() { return Application::PicturesFolder() / "Huevella Captures"; }
-
-    static bool IsCompletedOnDisk(int id) {
-        const Bytes file = Files::Read(DataManager::GAME_STORAGE_LOCAL_PATH()).value();
-        const auto record = DataManager::DeserializeGameStorage(file)->pictureDataDict.Find(id);
-        return record && record->isCompleted;
-    }
 };
 
 TEST_F(CompletionJourney, NoButtonDoesAnythingBeforeTheSnapshotIsTaken) {
@@ -142,7 +136,7 @@ TEST_F(CompletionJourney, NextStoresThisPictureAndOpensAnotherWithoutUnlockingIt
     const auto suggested = Panel().nextPicture;
     TapToPlay("Next");
 
-    EXPECT_TRUE(IsCompletedOnDisk(APPLE));
+    EXPECT_TRUE(SavedRecord(APPLE).isCompleted);
     EXPECT_EQ(DataManager::Instance().CompletedPictureIndexedSet().Count(), 1);
     EXPECT_EQ(TextOf("LevelName"), suggested->Title());
     EXPECT_FALSE(suggested->IsUnlocked());
@@ -165,7 +159,7 @@ TEST_F(CompletionJourney, AReplayIsPlayedFromTheStartToTheEnd) {
     EXPECT_EQ(DataManager::Instance().CompletedPictureIndexedSet().Count(), 0);
 
     Do({"paint", "tap:CompleteHome", "home"});
-    EXPECT_TRUE(IsCompletedOnDisk(APPLE));
+    EXPECT_TRUE(SavedRecord(APPLE).isCompleted);
     EXPECT_EQ(Events("pic_start").size(), 2u);
 }
 

@@ -1,10 +1,10 @@
 #include "app/popups/PenPopups.h"
+#include "app/scenes/AdGates.h"
 #include "app/theme/Widgets.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "gameplay/pens/PopupShopPen.h"
 #include "gameplay/pens/ShopPenItemUI.h"
-#include "services/ads/ShowRewardedController.h"
 
 namespace huevella {
 namespace {
@@ -53,12 +53,9 @@ void BuildCell(SceneObject& root) {
     Mark(selected.Fill({.bottom = CARD_EDGE}), "Check", "complete", Anchor::TOP_LEFT);
     cell.checkIcon = selected.Object();
 
-    auto& ad = area.Add<ShowRewardedController>();
-    ad.SetPlacement("shop_pen");
-    ad._onRewardedAdsClosed.Add(cell, &ShopPenItemUI::HandleAdSuccess);
-    ad._onRewardedAdsNotAvailable.Add(cell, &ShopPenItemUI::HandleAdFailed);
-    ad._onRewardedAdsFailedToShow.Add(cell, &ShopPenItemUI::HandleAdFailed);
-    cell.showRewardedController = ad;
+    cell.showRewardedController =
+        AddRewardedGate(root, "shop_pen", {cell, &ShopPenItemUI::HandleAdSuccess},
+                        {cell, &ShopPenItemUI::HandleAdFailed});
 }
 
 void BuildList(UiRect& panel, PopupShopPen& shop) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "app/popups/PenPopups.h"
+#include "app/scenes/AdGates.h"
 #include "app/theme/Widgets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/pens/PopupUnlockPen.h"
-#include "services/ads/ShowRewardedController.h"
 #include "shell/effects/AutoRotationObject.h"
 
 namespace huevella {
@@ -77,12 +77,9 @@ void BuildPopupUnlockPen(SceneObject& root) {
     BuildTitle(panel, popup);
     BuildBottom(panel, popup);
 
-    auto& ad = root.Add<ShowRewardedController>();
-    ad.SetPlacement("unlock_pen");
-    ad._onRewardedAdsClosed.Add(popup, &PopupUnlockPen::HandleAdSuccess);
-    ad._onRewardedAdsNotAvailable.Add(popup, &PopupUnlockPen::HandleAdFailed);
-    ad._onRewardedAdsFailedToShow.Add(popup, &PopupUnlockPen::HandleAdFailed);
-    popup.unlockShowRewardedController = ad;
+    popup.unlockShowRewardedController =
+        AddRewardedGate(root, "unlock_pen", {popup, &PopupUnlockPen::HandleAdSuccess},
+                        {popup, &PopupUnlockPen::HandleAdFailed});
 }
 
 }  // namespace huevella

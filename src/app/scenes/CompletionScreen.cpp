@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/AdGates.h"
 #include "app/theme/Effects.h"
 #include "app/theme/Widgets.h"
 #include "engine/runtime/DeviceUtil.h"
@@ -10,7 +11,6 @@
 #include "gameplay/completion/CompletePanel.h"
 #include "gameplay/completion/MediaSharing.h"
 #include "gameplay/hud/GameplayUIController.h"
-#include "services/ads/ShowInterstitialController.h"
 
 namespace huevella {
 namespace {
@@ -21,6 +21,8 @@ constexpr float PRAISE_START_Y = 380;
 constexpr float PROGRESS_HEIGHT = 150;
 constexpr float MAX_FRAME_SIDE = 960;
 constexpr float FRAME_MAT = 40;
+/// The blue of the saved path needs a ground this dark for a contrast of 4.5:1.
+constexpr Color TOAST_GROUND = Color::Hex(0x150d28);
 /// Under the rating popup and the ads.
 constexpr int CONFETTI_ORDER = 50;
 
@@ -103,25 +105,16 @@ void BuildButtons(UiRect& screen, CompletePanel& panel, GameplayUIController& hu
     share.onClick.Add(panel, &CompletePanel::OnShareBtnClicked);
 }
 
-ShowInterstitialController& AddGate(CompletePanel& panel, std::string placement,
-                                    void (CompletePanel::*action)()) {
-    auto& gate = panel.Object().Add<ShowInterstitialController>();
-    gate.SetPlacement(std::move(placement));
-    gate._onFinished.Add(panel, action);
-    return gate;
-}
-
 /// The toast rises over the pen's progress. Any higher, the picture would be drawn over it.
 MediaSharing& BuildSharing(UiRect& foot) {
-    UiRect& toast = Card(foot, "Toast").SetAnchoredY(-PROGRESS_HEIGHT / 2);
+    UiRect& toast = Panel(foot, "Toast", TOAST_GROUND).SetAnchoredY(-PROGRESS_HEIGHT / 2);
     toast.Object().SetActive(false);
-    Panel(toast, "Rim", Theme::PRIMARY, Shape::Outline).Fill({.bottom = 10});
 
     auto& sharing = SceneObject::Create("MediaSharing").Add<MediaSharing>();
     sharing.toastNotify = toast;
     sharing.toastCanvasGroup = toast.Add<CanvasGroup>(0.0f);
-    sharing.notificationText = Label(toast, "ToastText", "", TextLook::Body, Theme::INK);
-    sharing.notificationText->Area().Fill({.left = 32, .right = 32, .top = 8, .bottom = 18});
+    sharing.notificationText = Label(toast, "ToastText", "", TextLook::Body, WHITE);
+    sharing.notificationText->Area().Fill({.left = 32, .right = 32, .top = 12, .bottom = 12});
     return sharing;
 }
 
@@ -147,10 +140,10 @@ MediaSharing& BuildCompletionScreen(GameplayUIController& hud) {
     hud.completePanel = panel;
     panel.logoTexture = logo;
     panel.completeCanvasGroup = root.Add<CanvasGroup>();
-    panel.replayShowInterstitialController =
-        AddGate(panel, "replay", &CompletePanel::OnReplayInterstitialClosed);
-    panel.nextShowInterstitialController =
-        AddGate(panel, "next", &CompletePanel::OnNextInterstitialClosed);
+    panel.replayShowInterstitialController = AddInterstitialGate(
+        root.Object(), "replay", {panel, &CompletePanel::OnReplayInterstitialClosed});
+    panel.nextShowInterstitialController = AddInterstitialGate(
+        root.Object(), "next", {panel, &CompletePanel::OnNextInterstitialClosed});
 
     Backdrop(root, Theme::PAPER);
     UiRect& screen = SafeArea(*hud.canvas);

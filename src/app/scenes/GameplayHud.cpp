@@ -1,7 +1,9 @@
 #include "app/scenes/GameplayHud.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "app/scenes/AdGates.h"
 #include "app/theme/Effects.h"
 #include "app/theme/People.h"
 #include "app/theme/Widgets.h"
@@ -14,8 +16,7 @@
 #include "gameplay/hud/GameplayUIController.h"
 #include "gameplay/hud/PraiseWord.h"
 #include "gameplay/painting/PaintController.h"
-#include "services/ads/ShowInterstitialController.h"
-#include "services/ads/ShowRewardedController.h"
+#include "gameplay/play/UndoController.h"
 #include "shell/effects/ButtonScaleEffect.h"
 
 namespace huevella {
@@ -28,7 +29,6 @@ constexpr float BUTTON_ROW_HEIGHT = 192;
 constexpr float DIALOGUE_HEIGHT = 220;
 constexpr float TOP_BAR_HEIGHT = BUTTON_ROW_HEIGHT + DIALOGUE_HEIGHT;
 constexpr float SWATCH_SIZE = 208;
-constexpr float HOLLOW_SIZE = 152;
 constexpr float SWATCH_SPACING = 216;
 
 constexpr float PICTURE_WIDTH_SHARE = 0.87f;
@@ -67,6 +67,7 @@ void BuildButtonRow(Hud& hud, UiRect& row) {
 
     UiText& title = Label(row, "LevelName", "", TextLook::Title, Theme::INK, TextAlign::Left);
     title.Area().Fill({.left = 2 * EDGE + Theme::TOUCH_SIZE, .right = 2 * EDGE + 2 * BUTTON_STEP});
+    title.style.wrap = false;
     hud.levelName = title;
 }
 
@@ -104,27 +105,29 @@ void BuildTopBar(Hud& hud, UiRect& root) {
     hud.dialoguePanel = BuildDialogue(content);
 }
 
-float SlotX(int slot) {
-    return static_cast<float>(slot - 1) * SWATCH_SPACING;
-}
-
-/// Where the paints will be, so that the tray reads as a palette while it is empty.
-void BuildHollows(UiRect& tray) {
-    for (int slot = 0; slot < PaintController::SWATCH_COUNT; ++slot) {
-        Artwork(tray, "Hollow", "ui/circle", Theme::PAPER_SHADE)
-            .Area()
-            .Center(Vec2(HOLLOW_SIZE), {SlotX(slot), 0});
+/// What the tray shows while neither the swatches nor the confirm button cover it.
+void BuildGarland(UiRect& tray) {
+    constexpr float STEP = 118;
+    const std::tuple<const char*, Color, float> doodles[] = {{"doodles/star", Theme::ORANGE, 76},
+                                                             {"doodles/squiggle", Theme::MINT, 100},
+                                                             {"doodles/flower", Theme::PINK, 112},
+                                                             {"doodles/cloud", Theme::SKY, 100},
+                                                             {"doodles/heart", Theme::VIOLET, 72}};
+    Vec2 place{-2 * STEP, 16};
+    for (const auto& [sprite, color, size] : doodles) {
+        Artwork(tray, "Doodle", sprite, color.WithAlpha(0.6f)).Area().Center(Vec2(size), place);
+        place = {place.x + STEP, -place.y};
     }
 }
 
 void BuildSwatches(Hud& hud, UiRect& tray) {
-    UiRect& panel = tray.CreateChild("Swatches");
+    UiRect& panel = Panel(tray, "Swatches", Theme::PAPER);
     panel.Add<CanvasGroup>(0.0f);
     panel.Object().SetActive(false);
     hud.colorSelectPanel = panel.Object();
     for (int slot = 0; slot < PaintController::SWATCH_COUNT; ++slot) {
         const SwatchParts swatch = Swatch(panel, "Swatch" + std::to_string(slot), SWATCH_SIZE);
-        swatch.button.Area().SetAnchoredX(SlotX(slot));
+        swatch.button.Area().SetAnchoredX(static_cast<float>(slot - 1) * SWATCH_SPACING);
         hud.colorSelectImages.push_back(swatch.paint);
     }
 }
@@ -144,8 +147,8 @@ void BuildBottomBar(Hud& hud, UiRect& root) {
     hud.bottomRect = bar.SetAnchors({0, -sunk}, {1, -sunk});
     UiRect& content = BarContent(bar, Hud::BOTTOM_BAR_HEIGHT);
 
-    UiRect& tray = Panel(content, "Tray", Theme::PAPER).Center({3 * SWATCH_SPACING + 32, 244});
-    BuildHollows(tray);
+    UiRect& tray = content.CreateChild("Tray").Center({3 * SWATCH_SPACING + 32, 244});
+    BuildGarland(tray);
     BuildSwatches(hud, tray);
     BuildConfirmButton(hud, tray);
 
@@ -171,34 +174,23 @@ PraiseWord& BuildPraiseWord() {
     return word;
 }
 
-template <class Gate>
-Gate& AddGate(Hud& hud, std::string placement) {
-    Gate& gate = hud.Object().Add<Gate>();
-    gate.SetPlacement(std::move(placement));
-    return gate;
-}
-
-void BuildAdGates(Hud& hud) {
-    using Interstitial = ShowInterstitialController;
-    hud.undoShowInterstitialController = AddGate<Interstitial>(hud, "undo");
-    hud.penShopShowInterstitialController = AddGate<Interstitial>(hud, "pen_shop");
-    hud.penShopShowInterstitialController->_onFinished.Add(hud, &Hud::OpenPenShop);
-    hud.backHomeShowInterstitialController = AddGate<Interstitial>(hud, "back_home");
-    hud.backHomeShowInterstitialController->_onFinished.Add(hud, &Hud::BackHome);
-    hud.onConfirmColorShowInterstitialController = AddGate<Interstitial>(hud, "confirm_color");
-    hud.onConfirmColorShowInterstitialController->_onFinished.Add(hud,
-                                                                  &Hud::OnConfirmColorFillClicked);
-
-    auto& skip = AddGate<ShowRewardedController>(hud, "skip");
-    skip._onRewardedAdsClosed.Add(hud, &Hud::SkipAdsShowSuccess);
-    skip._onRewardedAdsNotAvailable.Add(hud, &Hud::SkipAdsFail);
-    skip._onRewardedAdsFailedToShow.Add(hud, &Hud::SkipAdsFail);
-    hud.skipShowRewardedController = skip;
+void BuildAdGates(Hud& hud, UndoController& undo) {
+    SceneObject& object = hud.Object();
+    hud.undoShowInterstitialController =
+        AddInterstitialGate(object, "undo", {undo, &UndoController::Undo});
+    hud.penShopShowInterstitialController =
+        AddInterstitialGate(object, "pen_shop", {hud, &Hud::OpenPenShop});
+    hud.backHomeShowInterstitialController =
+        AddInterstitialGate(object, "back_home", {hud, &Hud::BackHome});
+    hud.onConfirmColorShowInterstitialController =
+        AddInterstitialGate(object, "confirm_color", {hud, &Hud::OnConfirmColorFillClicked});
+    hud.skipShowRewardedController =
+        AddRewardedGate(object, "skip", {hud, &Hud::SkipAdsShowSuccess}, {hud, &Hud::SkipAdsFail});
 }
 
 }  // namespace
 
-GameplayUIController& BuildGameplayHud(Camera& camera) {
+GameplayUIController& BuildGameplayHud(Camera& camera, UndoController& undo) {
     Canvas& canvas = ScreenCanvas("GameplayHud");
     canvas.SetPlaneDistance(CANVAS_DISTANCE);
     Hud& hud = canvas.Object().Add<Hud>();
@@ -210,7 +202,7 @@ GameplayUIController& BuildGameplayHud(Camera& camera) {
     hud.gameplayFrame = canvas.Area().CreateChild("GameplayFrame");
     BuildTopBar(hud, canvas.Area());
     BuildBottomBar(hud, canvas.Area());
-    BuildAdGates(hud);
+    BuildAdGates(hud, undo);
     return hud;
 }
 

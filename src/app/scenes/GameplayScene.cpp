@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,6 @@
 #include "gameplay/play/PlayTimeTracker.h"
 #include "gameplay/play/UndoController.h"
 #include "services/ads/ShowHideBannerController.h"
-#include "services/ads/ShowInterstitialController.h"
 #include "shell/audio/SoundManager.h"
 
 namespace huevella {
@@ -126,10 +126,13 @@ LineGenerator& BuildLineGenerator() {
 PaintController& BuildPainting(Camera& camera, const GameplayUIController& hud) {
     PaintController& painting = SceneObject::Create("Painting").Add<PaintController>();
     painting.mainCamera = camera;
+    painting.drawMeshFilter = painting.Object().Add<MeshFilter>();
+    painting.drawMeshRenderer = painting.Object().Add<MeshRenderer>();
     painting.paintBackgroundMaterial = std::make_shared<Material>("Flat");
     painting.blinkingMaterial = std::make_shared<Material>("Custom/BlinkingPattern");
     painting.blinkingMaterial->SetMainTexture(LoadSprite("play/pattern").texture);
-    painting.brushMaterialNonStencil = std::make_shared<Material>("Custom/BrushMaterial");
+    painting.brushMaterial = std::make_shared<Material>("Custom/BrushMaterial");
+    painting.brushMaterialNonStencil = painting.brushMaterial;
     painting.paintMeshMaterialStencil = std::make_shared<Material>("Custom/PaintQuad");
     painting.renderTextureToMesh = SceneObject::Create("PaintQuad").Add<RenderTextureToMesh>();
     painting.renderTextureToMesh->material = painting.paintMeshMaterialStencil;
@@ -166,7 +169,8 @@ void BuildGameplayScene() {
     TouchController& touch = SceneObject::Create("Touch").Add<TouchController>();
     PenController& pen = BuildPen(camera);
 
-    GameplayUIController& hud = BuildGameplayHud(camera);
+    UndoController& undo = SceneObject::Create("UndoController").Add<UndoController>();
+    GameplayUIController& hud = BuildGameplayHud(camera, undo);
     touch.undoBtn = hud.undoBtn;
     touch.confirmColorBtn = hud.confirmColorFillBtn;
     TutorialController& tutorial = BuildTutorialOverlays(hud, pen);
@@ -185,11 +189,8 @@ void BuildGameplayScene() {
     game.gameCameraController = BuildCameraController(camera);
     game.playTimeTracker = object.Add<PlayTimeTracker>();
     game.lineGenerator = BuildLineGenerator();
-
-    UndoController& undo = object.Add<UndoController>();
     game.undoController = undo;
     undo.OnUndo.Add(game, &GameplayController::OnUndo);
-    hud.undoShowInterstitialController->_onFinished.Add(undo, &UndoController::Undo);
 }
 
 }  // namespace huevella

@@ -117,9 +117,8 @@ void PenController::MoveToDrawPosition(Vec3 position, bool immediate) {
     if (immediate) {
         Object().SetPosition(position);
     } else {
-        MoveTo(Object(), position, GLIDE_SECONDS).OnComplete({*this, [this] {
-                                                                  isMovingToDrawPosition = false;
-                                                              }});
+        const auto arrive = [this] { isMovingToDrawPosition = false; };
+        MoveTo(Object(), position, GLIDE_SECONDS).OnComplete({*this, arrive});
     }
 }
 
@@ -129,17 +128,19 @@ void PenController::MoveBackFromDrawPosition(Vec3 position) {
 }
 
 void PenController::MoveOutOfScreen(bool moveToRightScreen) {
+    isMoveOutOfScreen = true;
     if (isDragging) EndStroke();
     StopTweens(Object());
     MoveTo(Object(), moveToRightScreen ? outOfScreenPosRight : outOfScreenPosLeft, LEAVE_SECONDS);
 }
 
-void PenController::SetColorDrawState(bool value) {
+void PenController::SetColorDrawState(bool value, bool /*movePosition*/) {
     isDrawingColor = value;
     if (!value) {
         MoveOutOfScreen(true);
         return;
     }
+    isMoveOutOfScreen = false;
     const ColorArea& area = *Game().paintController->CurrentColorArea();
     MoveToDrawPosition({area.colorAreaConfig->startPosition, 0}, true);
 }
@@ -189,7 +190,7 @@ Vec2 PenController::PointerInWorld() const {
 }
 
 void PenController::OnPhysicsStep() {
-    if (!isDragging) return;
+    if (!isDragging || isMoveOutOfScreen) return;
     // The physics steps come before the frame's updates, so reading the pointer here saves a frame.
     // While it is up, it may be anywhere.
     if (Input::IsPointerHeld()) targetPosition = PointerInWorld() + penOffset;

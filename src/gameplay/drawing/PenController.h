@@ -68,7 +68,8 @@ public:
     void MoveBackFromDrawPosition(Vec3 position);
     void MoveOutOfScreen(bool moveToRightScreen);
     /// True puts it on the current area's starting point, ready to paint; false sends it away.
-    void SetColorDrawState(bool value);
+    /// It moves either way, whatever `movePosition` says.
+    void SetColorDrawState(bool value, bool movePosition = true);
 
     /// Where the tip is, and so where the brush paints.
     Vec3 PenPosition() const;
@@ -103,6 +104,7 @@ private:
 
     bool isDrawingColor = false;
     bool isDragging = false;
+    bool isMoveOutOfScreen = false;
     /// From the finger to the tip, as it was when the finger came down.
     Vec2 penOffset{};
     Vec2 targetPosition{};

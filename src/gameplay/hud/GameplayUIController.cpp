@@ -44,8 +44,6 @@ GameplayController& Game() {
 
 void GameplayUIController::OnCreate() {
     Instance = this;
-    // A completed picture shows its panel, and this person on it, before the first frame.
-    randomAvatarPeople = Random::Pick(avatarPeopleData.avatarPeopleList);
 }
 
 void GameplayUIController::OnEnable() {
@@ -61,6 +59,7 @@ void GameplayUIController::OnDisable() {
 }
 
 void GameplayUIController::OnStart() {
+    randomAvatarPeople = Random::Pick(avatarPeopleData.avatarPeopleList);
     LayOutGameplayFrame();
 }
 
@@ -222,7 +221,7 @@ void GameplayUIController::ShowDialoguePanel(std::string_view desc, Sprite pictu
     dialoguePanel->ShowDialogue(desc, std::move(pictureFullIcon), randomAvatarPeople);
 }
 
-void GameplayUIController::InvokeEmotionText(Vec2 position) {
+void GameplayUIController::InvokeEmotionText(Vec2 position, std::string_view /*contentText*/) {
     praiseWord->Show(position);
 }
 

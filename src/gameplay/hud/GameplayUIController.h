@@ -106,8 +106,8 @@ public:
     void ToggleDialoguePanel(bool value);
     /// Fills the dialogue, whether it shows or not.
     void ShowDialoguePanel(std::string_view desc, Sprite pictureFullIcon);
-    /// Lets a word of praise float up from a point in the world.
-    void InvokeEmotionText(Vec2 position);
+    /// Lets a word of praise float up from a point in the world: a random one, not `contentText`.
+    void InvokeEmotionText(Vec2 position, std::string_view contentText = {});
     void LogPicEnd();
 
     // For the completion

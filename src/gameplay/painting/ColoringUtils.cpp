@@ -11,7 +11,7 @@ void ClearRenderTexture(RenderTexture& renderTexture) {
 
 void DrawMeshIntoRT(RenderTexture& rt, const Mat4& objectMatrix, const Mat4& projectionMatrix,
                     const Mesh& mesh, const Material& material, bool invertCulling, bool clear,
-                    Color clearColor) {
+                    Color clearColor, const Camera* /*overrideCamera*/) {
     if (clear) rt.Clear(clearColor);
     Immediate::DrawMesh(rt, mesh, material, objectMatrix, projectionMatrix, invertCulling);
 }

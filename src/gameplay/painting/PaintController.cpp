@@ -1,5 +1,6 @@
 #include "gameplay/painting/PaintController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 #include "engine/render/Immediate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Screen.h"
 #include "gameplay/drawing/PenController.h"
@@ -41,7 +43,7 @@ bool IsPointInRange(Vec2 center, Vec2 point, float radius) {
 }  // namespace
 
 void PaintController::OnStart() {
-    brushMaterialNonStencil->SetInt("_Cull", 0);
+    brushMaterial->SetInt("_Cull", 0);
     _renderTexture =
         std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), SAMPLES_PER_PIXEL);
     if (const auto& level = Game().levelController) lineWidth *= level->brushSizeMultiplier;
@@ -84,6 +86,7 @@ void PaintController::SetupColor(ColorArea& colorArea, int index, bool isPreload
     } else {
         colorArea.ToggleBlinkingMaterial();
     }
+    drawMeshRenderer->sortingOrder = colorArea.sortingOrder;
     renderTextureToMesh->SetSortingOrder(colorArea.sortingOrder);
     ratioToCheckComplete = DEFAULT_RATIO_CHECK_COMPLETE / colorArea.areaPointMultiplier;
     SetAreaPoints();
@@ -118,10 +121,12 @@ void PaintController::ColorButtonClicked(int btnId) {
     game.tutorialController->StopColorSelectTutorial();
     game.tutorialController->StartColorFillTutorial();
 
+    MakeMaterials();
     ChangePaintColor(colorList.at(btnId));
     game.penController->SetColorDrawState(true);
     game.penController->ChangePenColor(selectedColor);
-    MaskPaintToArea();
+    currentColorArea->TogglePaintMaterial();
+    renderTextureToMesh->SetVisible(true);
     ClearRenderTexture();
     RecalculateTransformer();
     isFirstClick = true;
@@ -131,16 +136,20 @@ void PaintController::ColorButtonClicked(int btnId) {
 
 void PaintController::ChangePaintColor(Color color) {
     selectedColor = color;
-    brushMaterialNonStencil->SetColor("_Color", color);
-    paintMeshMaterialStencil->SetColor("_Color", color);
+    for (const auto& material :
+         {tempBrushMaterial, brushMaterialNonStencil, paintMeshMaterialStencil}) {
+        if (material) material->SetColor("_Color", color);
+    }
 }
 
-void PaintController::MaskPaintToArea() {
+void PaintController::MakeMaterials() {
     tempPaintMeshMaterial = std::make_shared<Material>("Custom/PaintMeshShader");
-    tempPaintMeshMaterial->SetInt("_StencilRef", currentColorArea->sortingOrder);
-    paintMeshMaterialStencil->SetInt("_StencilRef", currentColorArea->sortingOrder);
-    currentColorArea->TogglePaintMaterial();
-    renderTextureToMesh->SetVisible(true);
+    tempBrushMaterial = std::make_shared<Material>("Custom/BrushMaterial");
+    for (const auto& material :
+         {tempPaintMeshMaterial, paintMeshMaterialStencil, tempBrushMaterial}) {
+        material->SetInt("_StencilRef", currentColorArea->sortingOrder);
+    }
+    drawMeshRenderer->material = tempBrushMaterial;
 }
 
 // Strokes
@@ -166,12 +175,31 @@ void PaintController::CreateNewSegment(Vec2 tip) {
 }
 
 void PaintController::CheckAreaPoints(Vec2 start, Vec2 end, float radius) {
-    std::erase_if(currentColorArea->runtimeAreaPoints, [=](Vec2 point) {
-        return IsPointInRange(start, point, radius) || IsPointInRange(end, point, radius);
-    });
+    std::vector<Vec2>& points = currentColorArea->runtimeAreaPoints;
+    std::vector<int> covered;
+    for (int i = 0; i < std::ssize(points); ++i) {
+        if (IsPointInRange(start, points[i], radius) || IsPointInRange(end, points[i], radius)) {
+            covered.push_back(i);
+        }
+    }
+    RemoveElementsByIndices(points, std::move(covered));
+
     if (!IsCoveredEnough()) return;
     GameplayUIController::Instance->ToggleConfirmColorFillBtn(true);
     Game().tutorialController->StartColorCompleteTutorial();
+}
+
+void PaintController::RemoveElementsByIndices(std::vector<Vec2>& vectorList,
+                                              std::vector<int> indicesToRemove) {
+    std::ranges::sort(indicesToRemove);
+    // In one pass: a fast stroke takes hundreds of points out of many thousands.
+    auto doomed = indicesToRemove.begin();
+    std::size_t kept = 0;
+    for (int i = 0; i < std::ssize(vectorList); ++i) {
+        while (doomed != indicesToRemove.end() && *doomed < i) ++doomed;
+        if (doomed == indicesToRemove.end() || *doomed != i) vectorList[kept++] = vectorList[i];
+    }
+    vectorList.resize(kept);
 }
 
 bool PaintController::IsCoveredEnough() const {
@@ -186,9 +214,9 @@ void PaintController::OnAfterUpdate() {
     if (tempDrawSegments.empty()) return;
     if (tempDrawSegments.size() > 1) GameData::isInDrawPart = true;
 
-    stroke.Clear();
+    stroke.ClearMesh();
     for (DrawSegement& segment : tempDrawSegments) {
-        stroke.AddLine(segment, lineWidth);
+        stroke.AddLineToTempMesh(segment, lineWidth);
         segment.t += Clock::DeltaSeconds();
     }
     Mesh mesh;
@@ -227,6 +255,7 @@ void PaintController::ResetMesh() {
     StopPainting();
     hasSelectColor = false;
     currentColorArea->ShowWhiteFillArea();
+    drawMeshFilter->mesh = nullptr;
     ClearRenderTexture();
 }
 
@@ -234,8 +263,13 @@ void PaintController::StopPainting() {
     completion.Stop();
     enablePaint = false;
     isPressFirstEachColor = false;
-    tempDrawSegments.clear();
+    DestroyMesh();
     renderTextureToMesh->SetVisible(false);
+}
+
+void PaintController::DestroyMesh() {
+    tempDrawSegments.clear();
+    stroke.ClearMesh();
 }
 
 }  // namespace huevella

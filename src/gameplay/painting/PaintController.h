@@ -14,6 +14,8 @@ namespace huevella {
 class Camera;
 class ColorArea;
 class Material;
+class MeshFilter;
+class MeshRenderer;
 class RenderTexture;
 class RenderTextureToMesh;
 
@@ -25,6 +27,7 @@ public:
     static constexpr float DEFAULT_RATIO_CHECK_COMPLETE = PictureMetrics::UNPAINTED_SHARE;
     static constexpr int SWATCH_COUNT = 3;
 
+    std::shared_ptr<Material> brushMaterial;
     /// The areas make their backgrounds from copies of it.
     std::shared_ptr<Material> paintBackgroundMaterial;
     std::shared_ptr<Material> blinkingMaterial;
@@ -34,6 +37,10 @@ public:
     std::shared_ptr<Material> paintMeshMaterialStencil;
     Handle<RenderTextureToMesh> renderTextureToMesh;
     Handle<Camera> mainCamera;
+    /// Shows a mesh in the picked colour, at the current area's order. Strokes do not go through
+    /// it.
+    Handle<MeshRenderer> drawMeshRenderer;
+    Handle<MeshFilter> drawMeshFilter;
     /// The brush's diameter in world units. The level's multiplier is applied at the start.
     float lineWidth = PictureMetrics::BRUSH_WIDTH;
 
@@ -69,6 +76,12 @@ public:
     /// Lays the paint texture and its quad over the view at which the camera will come to rest.
     void RecalculateTransformer();
     void ClearRenderTexture();
+    /// Does nothing: an area's edge only acts while that area is being painted.
+    void DisableAllColorAreaColliders() {}
+
+    /// Keeps the order of the rest. An index outside the list is passed over.
+    static void RemoveElementsByIndices(std::vector<Vec2>& vectorList,
+                                        std::vector<int> indicesToRemove);
 
     Handle<ColorArea> CurrentColorArea() const { return currentColorArea; }
     /// The slot of the area's own colour.
@@ -86,10 +99,11 @@ protected:
 private:
     void DealSwatches();
     void SetAreaPoints();
-    void MaskPaintToArea();
+    void MakeMaterials();
     void CreateNewSegment(Vec2 tip);
     void CheckAreaPoints(Vec2 start, Vec2 end, float radius);
     bool IsCoveredEnough() const;
+    void DestroyMesh();
     Routine CompleteColorArea();
     Routine FillNextFrame();
 
@@ -112,6 +126,7 @@ private:
     StrokeMesh stroke;
 
     std::shared_ptr<Material> tempPaintMeshMaterial;
+    std::shared_ptr<Material> tempBrushMaterial;
     std::shared_ptr<RenderTexture> _renderTexture;
     /// From the world to the paint texture's pixels, and from those to the whole of it.
     Mat4 transformationMatrix{1};

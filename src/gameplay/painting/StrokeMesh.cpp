@@ -6,7 +6,7 @@
 
 namespace huevella {
 
-void StrokeMesh::AddLine(const DrawSegement& segment, float lineWidth) {
+void StrokeMesh::AddLineToTempMesh(const DrawSegement& segment, float lineWidth) {
     const float halfWidth = lineWidth * segment.t * 0.5f;
     const Vec2 side = segment.normal * halfWidth;
     const Vec2 ahead = segment.direction * halfWidth;
@@ -19,11 +19,11 @@ void StrokeMesh::AddLine(const DrawSegement& segment, float lineWidth) {
     uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
     for (int corner : {0, 1, 2, 2, 1, 3}) triangles.push_back(first + corner);
 
-    AddRoundCap(segment.p1, side, ahead, true);
-    AddRoundCap(segment.p2, side, -ahead, false);
+    AddRoundCapToTempMesh(segment.p1, side, ahead, true);
+    AddRoundCapToTempMesh(segment.p2, side, -ahead, false);
 }
 
-void StrokeMesh::AddRoundCap(Vec2 center, Vec2 side, Vec2 inward, bool isStartCap) {
+void StrokeMesh::AddRoundCapToTempMesh(Vec2 center, Vec2 side, Vec2 inward, bool isStartCap) {
     const int first = static_cast<int>(vertices.size());
     for (int i = 0; i <= endCapSegments; ++i) {
         // Both sweeps cover the half of the circle where the sine is negative: away from `inward`.
@@ -36,7 +36,7 @@ void StrokeMesh::AddRoundCap(Vec2 center, Vec2 side, Vec2 inward, bool isStartCa
     }
 }
 
-void StrokeMesh::Clear() {
+void StrokeMesh::ClearMesh() {
     vertices.clear();
     triangles.clear();
     uvs.clear();

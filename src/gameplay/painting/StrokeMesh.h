@@ -14,8 +14,8 @@ public:
     explicit StrokeMesh(int endCapSegments = 18) : endCapSegments(endCapSegments) {}
 
     /// Appends a segment at `lineWidth` times its growth. One without length covers nothing.
-    void AddLine(const DrawSegement& segment, float lineWidth);
-    void Clear();
+    void AddLineToTempMesh(const DrawSegement& segment, float lineWidth);
+    void ClearMesh();
     void CopyTo(Mesh& mesh) const;
 
     std::vector<Vec3> vertices;
@@ -24,7 +24,7 @@ public:
 
 private:
     /// The half disc around `center` that faces away from `inward`.
-    void AddRoundCap(Vec2 center, Vec2 side, Vec2 inward, bool isStartCap);
+    void AddRoundCapToTempMesh(Vec2 center, Vec2 side, Vec2 inward, bool isStartCap);
 
     int endCapSegments;
 };

@@ -10,16 +10,12 @@
 #include "engine/ui/GridLayout.h"
 #include "gameplay/pens/GameResourceManager.h"
 #include "gameplay/pens/ShopPenItemUI.h"
-#include "gameplay/play/GameplayController.h"
-#include "services/analytics/GameAnalytics.h"
-#include "shell/audio/SoundManager.h"
 
 namespace huevella {
 namespace {
 
 using QuorvaneFoundation::AdsMediationController;
 
-constexpr int SORTING_ORDER = 15;
 constexpr int TABLET_COLUMNS = 3;
 constexpr float TABLET_SIDE_PADDING = 50;
 constexpr float GAP_ABOVE_BANNER = 25;
@@ -31,22 +27,15 @@ PopupShopPen& PopupShopPen::Setup() {
 }
 
 void PopupShopPen::OnEnable() {
-    BaseBox::OnEnable();
+    PenStoppingBox::OnEnable();
     UpdateUIByBannerHeight();
     AdsMediationController::Instance().OnBannerHeightChanged.Add(
         *this, &PopupShopPen::OnBannerHeightChange);
-    ShowAsOverlay(SORTING_ORDER);
 
     if (DeviceUtil::IsTablet()) UseTabletGrid();
     CreateCells();
     scrollContent->SetSizeDeltaY(shopGridLayoutGroup->HeightFor(std::ssize(shopPenItemUIs)) +
                                  GameData::BottomGap() + Screen::SafeArea().min.y);
-    GameAnalytics::LogUIAppear("popup_shop_pen");
-}
-
-void PopupShopPen::OnUpdate() {
-    // Once would not do: a popup that closes over the shop hands the pen back.
-    if (GameplayController::Instance) GameplayController::Instance->StopPen();
 }
 
 void PopupShopPen::OnDisable() {
@@ -74,16 +63,6 @@ void PopupShopPen::CreateCells() {
 
 void PopupShopPen::ToggleAllCheckIcon(bool value) {
     for (const auto& cell : shopPenItemUIs) cell->ToggleCheckIcon(value);
-}
-
-void PopupShopPen::OnBackButtonClicked() {
-    SoundManager::Instance->PlaySFX(SoundName::SFX_BUTTON_1);
-    CloseAndDestroy();
-}
-
-void PopupShopPen::CloseAndDestroy() {
-    if (GameplayController::Instance) GameplayController::Instance->ContinuePen();
-    BaseBox::CloseAndDestroy();
 }
 
 void PopupShopPen::UpdateUIByBannerHeight() {

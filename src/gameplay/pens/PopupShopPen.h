@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/popups/BaseBox.h"
+#include "shell/popups/PenStoppingBox.h"
 
 namespace huevella {
 
@@ -10,10 +10,11 @@ class GridLayout;
 class ShopPenItemUI;
 class UiRect;
 
-/// The pen shop: a grid with one cell for each pen of the catalogue. The pen rests while it is
-/// open.
-class PopupShopPen final : public BaseBox {
+/// The pen shop: a grid with one cell for each pen of the catalogue.
+class PopupShopPen final : public PenStoppingBox {
 public:
+    PopupShopPen() : PenStoppingBox(15, "popup_shop_pen") {}
+
     static constexpr const char* TEMPLATE_PATH = "Popup/PopupShopPen";
     static PopupShopPen& Setup();
 
@@ -26,8 +27,7 @@ public:
     Handle<UiRect> popupMainPanel;
 
     void ToggleAllCheckIcon(bool value);
-    void OnBackButtonClicked();
-    void CloseAndDestroy() override;
+    void OnBackButtonClicked() { CloseAndDestroy(); }
 
     // Keeping the list clear of the banner
 
@@ -38,7 +38,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnUpdate() override;
     void OnDisable() override;
 
 private:

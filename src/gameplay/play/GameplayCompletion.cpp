@@ -39,47 +39,49 @@ constexpr float FLY_IN_SECONDS = 1;
 /// Behind the camera.
 constexpr Vec3 PARKING_PLACE{0, 0, -2600};
 constexpr int LINE_ORDER_ABOVE_AREA_COUNT = 102;
+constexpr int ORDER_WITHOUT_DECOR = 999;
 
-/// Moves a piece of the picture into the container, flat, and over the HUD's canvas.
-void Gather(Renderer& piece, SceneObject& container, int sortingOrder) {
-    SceneObject& object = piece.Object();
-    object.SetParent(&container);
-    object.SetPosition({Vec2(object.Position()), 0});
+void Lift(Renderer& piece, int sortingOrder) {
     piece.sortingLayer = SortingLayer::UI;
     piece.sortingOrder = sortingOrder;
 }
 
 /// Returns the highest sorting order among them.
-int GatherAreas(const std::vector<Handle<ColorArea>>& areas, SceneObject& container) {
+int LiftAreas(const std::vector<Handle<ColorArea>>& areas) {
     // The canvas has order 0, so no area may stay below that.
     int lowest = 0;
     for (const auto& area : areas) lowest = std::min(lowest, area->sortingOrder);
 
     int highest = 0;
     for (const auto& area : areas) {
-        Gather(*area->backgroundMeshRenderer, container, area->sortingOrder - lowest);
+        Lift(*area->backgroundMeshRenderer, area->sortingOrder - lowest);
         highest = std::max(highest, area->sortingOrder - lowest);
     }
     return highest;
 }
 
-void GatherDecor(const std::vector<Handle<SceneObject>>& copies, SceneObject& container,
-                 int highestAreaOrder) {
-    int lowest = 999;
+void LiftDecor(const std::vector<Handle<SceneObject>>& copies, int highestAreaOrder) {
+    int lowest = ORDER_WITHOUT_DECOR;
     for (const auto& copy : copies) {
         lowest = std::min(lowest, copy->Get<SpriteRenderer>().sortingOrder);
     }
     for (const auto& copy : copies) {
         auto& sprite = copy->Get<SpriteRenderer>();
-        Gather(sprite, container, highestAreaOrder + std::abs(lowest) + sprite.sortingOrder + 1);
+        Lift(sprite, highestAreaOrder + std::abs(lowest) + sprite.sortingOrder + 1);
     }
 }
 
-void GatherLines(const std::vector<Handle<Polyline>>& lines, SceneObject& container, int order) {
+void LiftLines(const std::vector<Handle<Polyline>>& lines, int order) {
     for (const auto& line : lines) {
-        Gather(*line, container, order);
-        for (Line* cap : line->Object().FindAllBelow<Line>()) cap->sortingOrder = order;
+        Lift(*line, order);
+        for (Line* cap : line->Object().FindAllBelow<Line>()) Lift(*cap, order);
     }
+}
+
+/// Moves a piece of the picture into the container, flat.
+void Gather(SceneObject& piece, SceneObject& container) {
+    piece.SetParent(&container);
+    piece.SetPosition({Vec2(piece.Position()), 0});
 }
 
 /// The box of the world that will lie behind a rectangle of the HUD once the camera shows `view`.
@@ -151,10 +153,19 @@ Routine GameplayController::IECompletePainting() {
     gameCameraController->Reset(min, max);
     GameplayUIController::Instance->ShowComplete();
     // At once, or the panel would fade in over the areas and under the outlines.
-    GatherPicture();
-
+    LiftPictureOverHud();
     co_await Seconds(FLY_IN_DELAY_SECONDS);
+
+    SceneObject& container = *completeLevelContainer;
+    levelController->Object().SetPosition(PARKING_PLACE);
+    levelContainer->layer = Layer::UI;
+    for (const auto& line : lineGenerator->Lines()) Gather(line->Object(), container);
     co_await NextFrame();
+
+    for (const auto& area : colorAreaList) Gather(area->Object(), container);
+    for (const auto& copy : decors) Gather(*copy, container);
+    complete_decors = decors;
+    SetLayerRecursively(container, "Picture");
     FlyIntoFrame();
 }
 
@@ -169,17 +180,11 @@ void GameplayController::MeasurePicture() {
     max = box.max;
 }
 
-void GameplayController::GatherPicture() {
-    levelController->Object().SetPosition(PARKING_PLACE);
-    levelContainer->layer = Layer::UI;
-
-    SceneObject& container = *completeLevelContainer;
-    const int highestAreaOrder = GatherAreas(colorAreaList, container);
-    GatherDecor(decors, container, highestAreaOrder);
-    complete_decors = decors;
-    GatherLines(lineGenerator->Lines(), container,
-                std::max(colorAreaCount + LINE_ORDER_ABOVE_AREA_COUNT, highestAreaOrder + 1));
-    SetLayerRecursively(container, "Picture");
+void GameplayController::LiftPictureOverHud() {
+    const int highestAreaOrder = LiftAreas(colorAreaList);
+    LiftDecor(decors, highestAreaOrder);
+    LiftLines(lineGenerator->Lines(),
+              std::max(colorAreaCount + LINE_ORDER_ABOVE_AREA_COUNT, highestAreaOrder + 1));
 }
 
 void GameplayController::FlyIntoFrame() {

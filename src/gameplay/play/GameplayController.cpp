@@ -96,6 +96,8 @@ Routine GameplayController::LoadLevel() {
     co_await NextFrame();
 
     BuildColorAreas();
+    // Drawing them under the loading overlay would only make the wait longer.
+    ShowColorAreas(false);
     if (!GameData::isGallery && !colorAreaList.empty()) {
         paintController->CalculateAllAreaPoints();
         for (const auto& area : colorAreaList) boundaryPointSets.push_back(area->boundaryPoints);
@@ -107,7 +109,7 @@ Routine GameplayController::LoadLevel() {
 
     // The first outline takes a frame to set up, and the areas appear together with it.
     if (!GameData::isGallery) co_await NextFrame();
-    for (const auto& area : colorAreaList) area->Object().SetActive(true);
+    ShowColorAreas(true);
 }
 
 void GameplayController::TakeLevel() {
@@ -145,11 +147,13 @@ void GameplayController::BuildColorAreas() {
         ColorArea& area = Spawn(recipe).Get<ColorArea>();
         area.Object().name = config->Object().name;
         area.Setup(*config);
-        // Drawing it under the loading overlay would only make the wait longer.
-        area.Object().SetActive(false);
         colorAreaList.push_back(area);
         config->Object().SetActive(false);
     }
+}
+
+void GameplayController::ShowColorAreas(bool shown) {
+    for (const auto& area : colorAreaList) area->Object().SetActive(shown);
 }
 
 void GameplayController::BeginPlay() {

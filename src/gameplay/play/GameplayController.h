@@ -27,7 +27,7 @@ class UndoController;
 struct PenData;
 
 /// Runs the play of one picture: every outline is traced, every area painted, and the finished
-/// picture flown into its frame. Undo, skip and completion have a source file each.
+/// picture flown into its frame. Undo, skip, progress and completion have a source file each.
 class GameplayController final : public Component {
 public:
     static inline Handle<GameplayController> Instance;
@@ -130,6 +130,7 @@ private:
     void TakeLevel();
     void ShowFinishedPicture();
     void BuildColorAreas();
+    void ShowColorAreas(bool shown);
     void BeginPlay();
     void HideLoadingOverlay();
     void LogPicStart();
@@ -151,7 +152,7 @@ private:
     void OfferPopup();
     Routine IECompletePainting();
     void MeasurePicture();
-    void GatherPicture();
+    void LiftPictureOverHud();
     void FlyIntoFrame();
     void OnPictureLanded();
     Routine TakeScreenshot();

@@ -32,10 +32,12 @@ Routine GameplayController::SkipCoroutine() {
 
 Routine GameplayController::FillPictureToEnd() {
     if (currentLinePathIndex < linePathCount) co_await FinishOutlines();
+    if (colorAreaList.empty()) BuildColorAreas();
     FillRemainingAreas();
 }
 
 Routine GameplayController::FinishOutlines() {
+    if (currentLinePathIndex == 0) co_await PresentLine(0);
     lineGenerator->RemoveLineAtIndex(currentLinePathIndex);
     const auto fromCurrent = [this](const auto& all) {
         return std::vector(all.begin() + currentLinePathIndex, all.end());

@@ -5,14 +5,26 @@
 #include "shell/audio/SoundManager.h"
 
 namespace huevella {
+namespace {
+
+void RestThePen() {
+    if (GameplayController::Instance) GameplayController::Instance->StopPen();
+}
+
+}  // namespace
 
 void PenStoppingBox::OnEnable() {
     BaseBox::OnEnable();
     TakeOverScreen();
 }
 
+void PenStoppingBox::OnUpdate() {
+    // Once would not do: a box that closes over this one hands the pen back.
+    RestThePen();
+}
+
 void PenStoppingBox::TakeOverScreen() {
-    if (GameplayController::Instance) GameplayController::Instance->StopPen();
+    RestThePen();
     ShowAsOverlay(sortingOrder);
     GameAnalytics::LogUIAppear(analyticsName);
 }

@@ -16,6 +16,7 @@ protected:
         : sortingOrder(sortingOrder), analyticsName(std::move(analyticsName)) {}
 
     void OnEnable() override;
+    void OnUpdate() override;
 
     /// Stops the pen, covers the screen and reports that the box has appeared.
     void TakeOverScreen();

@@ -40,7 +40,7 @@ void LineMeshDrawer::OnAfterUpdate() {
     if (!material || !combinedMesh) return;
     StrokeMesh stroke(MeshHelper::CheckedSegments(endCapSegments));
     for (DrawSegement& segment : tempDrawSegements) {
-        stroke.AddLine(segment, lineWidth);
+        stroke.AddLineToTempMesh(segment, lineWidth);
         segment.t = std::min(1.0f, segment.t + Clock::DeltaSeconds());
     }
     stroke.CopyTo(*combinedMesh);

@@ -1,4 +1,6 @@
 #include "data/store/DataManager.h"
+#include "engine/io/Settings.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
@@ -101,6 +103,27 @@ TEST_F(CompletionSequence, AGalleryPictureLandsInItsFrameOverThePanel) {
     }
 }
 
+TEST_F(CompletionSequence, ThePictureIsNeverVeiledByThePanelThatFadesIn) {
+    GameData::SetPenUnlock(1);
+    Play(Gallery());
+    Game().Skip();
+    for (int step = 0; step < 8; ++step) {
+        driver->RunSeconds(0.1);
+        const Rect area = Game().colorAreaList[0]->backgroundMeshRenderer->Bounds();
+        Hud().confettiEffect1->Object().SetActive(false);
+        Hud().confettiEffect2->Object().SetActive(false);
+        EXPECT_EQ(SeenAt(area.Center()), RIGHT_COLOR) << step;
+    }
+}
+
+TEST_F(CompletionSequence, ASkipWhoseAdIsCutShortOrFailsSkipsNothing) {
+    Play(Outlined());
+    Do({"tap:Skip", "tap:AdClose", "wait:3"});
+    Settings::Overlay({{"ads", {{"failToShow", nlohmann::json::array({"rewarded"})}}}});
+    Do({"tap:Skip", "tap:OK", "wait:1"});
+    EXPECT_TRUE(Game().IsPlaying());
+}
+
 TEST_F(CompletionSequence, TheSnapshotWaitsForAnUnlockPopupThatStaysOpen) {
     Play(Gallery());
     Game().Skip();
@@ -127,8 +150,8 @@ TEST_F(CompletionSequence, TheFourthPictureAsksForARatingWithoutHoldingTheSnapsh
     Play(Gallery());
     Game().Skip();
     driver->RunSeconds(2);
-    EXPECT_EQ(Events("ui_appear").back().dump().find("unlock_pen"), std::string::npos);
-    EXPECT_FALSE(driver->CanTap("CompleteHome"));
+    EXPECT_TRUE(Shows("PopupRate"));
+    EXPECT_FALSE(Shows("PopupUnlockPen"));
     EXPECT_EQ(GameData::CompletedPicturesCount(), 4);
 }
 
@@ -163,13 +186,13 @@ TEST_F(CompletionSequence, ThePictureThatWasPlayedIsStoredNotTheOneThatComesNext
 TEST_F(CompletionSequence, AnUntouchedReplayIsSavedAsCompletedYetGoesOn) {
     CompleteAndReplay();
     Do({"background"});
-    EXPECT_TRUE(SavedRecord().isCompleted);
+    EXPECT_TRUE(SavedRecord(PICTURE_ID).isCompleted);
 
     Do({"foreground"});
     Player().TraceOutline();
     Do({"background"});
-    EXPECT_FALSE(SavedRecord().isCompleted);
-    EXPECT_TRUE(SavedRecord().isModified);
+    EXPECT_FALSE(SavedRecord(PICTURE_ID).isCompleted);
+    EXPECT_TRUE(SavedRecord(PICTURE_ID).isModified);
 
     Do({"foreground", "paint"});
     EXPECT_EQ(GameData::CompletedPicturesCount(), 2);

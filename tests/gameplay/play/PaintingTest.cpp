@@ -134,9 +134,15 @@ TEST_P(PaintAtOrder, ShowsOnlyInsideTheAreaAndUnderItsOutline) {
 
 INSTANTIATE_TEST_SUITE_P(Painting, PaintAtOrder, testing::Values(0, 7, 255, 300));
 
+TEST(SamplePoints, AreRemovedByIndicesInAnyOrder) {
+    std::vector<Vec2> points{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    PaintController::RemoveElementsByIndices(points, {3, 9, 1, -1});
+    EXPECT_THAT(points, testing::ElementsAre(Vec2(0, 0), Vec2(2, 0)));
+}
+
 TEST(StrokeMesh, ASegmentIsACapsuleAsWideAsItHasGrown) {
     StrokeMesh stroke;
-    stroke.AddLine({{0, 0}, {2, 0}}, 1);
+    stroke.AddLineToTempMesh({{0, 0}, {2, 0}}, 1);
     EXPECT_EQ(stroke.vertices.size(), 42u);
     EXPECT_EQ(stroke.triangles.size(), 38u * 3);
 

@@ -76,9 +76,4 @@ Pixel PlayTest::SnapshotAt(Vec2 share) {
     return snapshot.At(pixel.x, pixel.y);
 }
 
-PictureData PlayTest::SavedRecord() {
-    const Bytes file = Files::Read(DataManager::GAME_STORAGE_LOCAL_PATH()).value();
-    return *DataManager::DeserializeGameStorage(file).value().pictureDataDict.Find(PICTURE_ID);
-}
-
 }  // namespace huevella

@@ -52,8 +52,6 @@ protected:
     Pixel SeenAt(Vec2 worldPoint);
     /// The stored snapshot's pixel at those shares of its width and height.
     static Pixel SnapshotAt(Vec2 share);
-    /// The picture's record as the progress file has it.
-    static PictureData SavedRecord();
 };
 
 }  // namespace huevella

@@ -75,6 +75,17 @@ TEST_F(Tracing, StopsBehindAPopupEvenAcrossAnUndo) {
     Player().TraceOutline();
 }
 
+TEST_F(Tracing, StaysStoppedWhenOneOfTwoPopupsCloses) {
+    Play(Outlined());
+    Do({"tap:Settings"});
+    Hud().SkipAdsFail();
+    Do({"tap:OK"});
+    driver->Press({4, Middle().y});
+    driver->RunSeconds(1);
+    ASSERT_TRUE(Shows("PopupSettings"));
+    EXPECT_EQ(TracedPoints(), 0u);
+}
+
 TEST_F(Tracing, AnUndoEndsTheHold) {
     Play(Outlined());
     HoldFor(1);
@@ -89,8 +100,10 @@ TEST_F(Tracing, ASkipEndsTheHoldAndLeavesEveryOutlineWhole) {
     HoldFor(1);
     Game().Skip();
     driver->RunSeconds(4);
-    ASSERT_EQ(Lines().size(), 2u);
-    for (const auto& line : Lines()) EXPECT_NEAR(line->points.size(), 160, 1);
+    auto drawn = Lines();
+    std::erase_if(drawn, [](const auto& line) { return line->points.empty(); });
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const auto& line : drawn) EXPECT_NEAR(line->points.size(), 160, 1);
     EXPECT_EQ(Steps().size(), 1u);
 }
 

@@ -53,10 +53,16 @@ TEST_F(Undo, LeadsFromTheFirstAreaBackToTheLastOutlineWithTheBrushPutAway) {
     EXPECT_FALSE(Shows("Swatches"));
     EXPECT_TRUE(Shows("GuideDot"));
 
-    const std::size_t unpainted = Game().colorAreaList[0]->runtimeAreaPoints.size();
+    const auto& unpainted = Game().colorAreaList[0]->runtimeAreaPoints;
+    const std::size_t before = unpainted.size();
+    driver->Press(Middle());
+    driver->RunSeconds(2);
+    driver->Release();
+    EXPECT_FALSE(Game().paintController->IsPainting());
+    EXPECT_EQ(unpainted.size(), before);
+
     Player().TraceOutline();
     EXPECT_EQ(SeenAt(RIGHT_BOX.Center()), UNPAINTED);
-    EXPECT_GE(Game().colorAreaList[0]->runtimeAreaPoints.size(), unpainted);
     EXPECT_FALSE(Game().paintController->HasSelectColor());
 
     Player().Finish();

@@ -1,9 +1,9 @@
 #include "app/scenes/home/HomeParts.h"
 
+#include "app/scenes/AdGates.h"
 #include "app/templates/GridCells.h"
 #include "app/theme/Widgets.h"
 #include "engine/runtime/Application.h"
-#include "services/ads/ShowRewardedController.h"
 #include "shell/grids/GridControllers.h"
 #include "shell/grids/PictureCellView.h"
 
@@ -28,15 +28,12 @@ SceneObject& EmptyNotice(UiRect& parent, std::string name, std::string_view illu
 
 ShowRewardedController& AddRewardedAd(SceneObject& object, std::string placement,
                                       Callback<bool> closed, Callback<> failed) {
-    auto& ad = object.Add<ShowRewardedController>();
-    ad.SetPlacement(std::move(placement));
-    ad._onRewardedAdsClosed.Add(std::move(closed));
-    ad._onRewardedAdsFailedToShow.Add(failed);
     // Offline the ad opens a popup of its own, and one is enough.
-    ad._onRewardedAdsNotAvailable.Add(ad, [failed] {
+    const auto unavailable = [failed] {
         if (Application::IsNetworkReachable()) failed();
-    });
-    return ad;
+    };
+    return AddRewardedGate(object, std::move(placement), std::move(closed), failed,
+                           {object, unavailable});
 }
 
 }  // namespace huevella
