@@ -50,10 +50,17 @@ UiRect& BarContent(UiRect& bar, float height) {
     return content;
 }
 
-void BuildButtonRow(Hud& hud, UiRect& row) {
-    // In a gallery picture the camera carries the picture under the title.
-    row.CreateChild("Paper").Fill({.top = -BUTTON_ROW_HEIGHT}).Add<UiImage>(Theme::PAPER);
+/// In a gallery picture the camera carries the picture up, and it slides under this sheet.
+void BuildTopSheet(UiRect& bar) {
+    constexpr float OVERHANG = 16;
+    constexpr float EDGE_THICKNESS = 5;
+    // It reaches up over a notch.
+    UiRect& sheet = bar.CreateChild("Sheet").Fill({.top = -BUTTON_ROW_HEIGHT, .bottom = -OVERHANG});
+    sheet.Add<UiImage>(Theme::PAPER);
+    sheet.CreateChild("Edge").AlongBottom(EDGE_THICKNESS).Add<UiImage>(Theme::PAPER_SHADE);
+}
 
+void BuildButtonRow(Hud& hud, UiRect& row) {
     constexpr float BUTTON_STEP = Theme::TOUCH_SIZE + 16;
     const auto button = [&](std::string name, std::string_view icon, Vec2 side, float x,
                             auto click) {
@@ -101,6 +108,7 @@ void BuildTopBar(Hud& hud, UiRect& root) {
     UiRect& bar = root.CreateChild("TopBar").AlongTop(TOP_BAR_HEIGHT * BarScale());
     hud.topRect = bar.SetAnchors({0, safeTop}, {1, safeTop});
     UiRect& content = BarContent(bar, TOP_BAR_HEIGHT);
+    BuildTopSheet(content);
     BuildButtonRow(hud, content.CreateChild("Buttons").AlongTop(BUTTON_ROW_HEIGHT));
     hud.dialoguePanel = BuildDialogue(content);
 }
