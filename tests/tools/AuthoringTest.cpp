@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "tools/Near.h"
@@ -82,6 +83,22 @@ TEST_F(Authoring, MarkersAndStartPositionNeedSomethingToGoBy) {
     level->centerObj->SetPosition({3, 4, 5});
     SetStartPosition(area);
     EXPECT_EQ(area.startPosition, Vec2(3, 4));
+}
+
+TEST_F(Authoring, RandomColoursAreOpaqueAndFavourNoHue) {
+    Random::Seed(1);
+    constexpr int ROUNDS = 500;
+    ColorAreaConfig& area = Area();
+    Vec4 mean(0);
+    for (int round = 0; round < ROUNDS; ++round) {
+        RandomizeColor(area);
+        for (const Color color : {area.rightColor, area.otherColor1, area.otherColor2}) {
+            mean += Vec4(color.r, color.g, color.b, color.a) / (3.0f * ROUNDS);
+        }
+    }
+    // A channel averages half the value at full saturation, and all of it at none.
+    EXPECT_LT(glm::distance(mean, Vec4(Vec3(0.375f), 1)), 0.04f);
+    EXPECT_NE(area.rightColor, area.otherColor1);
 }
 
 TEST_F(Authoring, MissingAreaStopsACommandUntilItIsRemovedAndTwinsStay) {

@@ -79,7 +79,7 @@ TEST_F(Builders, CapsuleRoundsItsTriangleCountUp) {
         int perRevolution;
         std::size_t vertices, triangles;
         float area;
-    } cases[] = {{12, 16, 14, 11}, {5, 10, 8, 10.598f}, {0, 4, 2, 8}};
+    } cases[] = {{12, 16, 14, 11}, {5, 10, 8, 10.598f}, {0, 4, 2, 0}};
     for (const auto& expected : cases) {
         auto& builder = Make<SegmentMeshBuilder>();
         builder.point1 = {4, 0, 0};
@@ -88,9 +88,7 @@ TEST_F(Builders, CapsuleRoundsItsTriangleCountUp) {
         const Mesh& mesh = Build(builder);
         EXPECT_EQ(mesh.Uvs().size(), expected.vertices);
         EXPECT_EQ(mesh.Triangles().size(), 3 * expected.triangles);
-        if (expected.perRevolution > 0) {
-            EXPECT_NEAR(ColorAreaMesh::CalculateMeshArea(mesh), expected.area, 0.01);
-        }
+        EXPECT_NEAR(ColorAreaMesh::CalculateMeshArea(mesh), expected.area, 0.01);
     }
 }
 

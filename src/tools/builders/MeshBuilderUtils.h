@@ -27,6 +27,9 @@ constexpr float Right1 = PI / 2;
 constexpr float Right2 = PI;
 constexpr float Right3 = 3 * PI / 2;
 constexpr float Right4 = 2 * PI;
+/// The disc inside the texture, from which round parts take their UVs.
+constexpr Vec2 UV_CENTER{0.5f, 0.5f};
+constexpr float UV_RADIUS = 0.5f;
 
 std::vector<Vec3> QuadVertices();
 std::vector<int> QuadTriangles(int c0, int c1, int c2, int c3);

@@ -13,9 +13,6 @@ using namespace MeshBuilderUtils;
 namespace {
 
 constexpr int VERTICES_PER_SEGMENT = 6;
-// Caps and fans take their UVs from the disc inside the texture.
-constexpr Vec2 UV_CENTER{0.5f, 0.5f};
-constexpr float UV_RADIUS = 0.5f;
 
 // The band's vertices from `first` on, going round to the start of the list where it ends.
 std::vector<int> BandTriangles(int segmentCount, int first) {

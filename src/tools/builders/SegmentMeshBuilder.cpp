@@ -30,8 +30,8 @@ std::vector<int> SegmentMeshBuilder::CalculateTriangles() {
 }
 
 std::optional<std::vector<Vec2>> SegmentMeshBuilder::CalculateUvs(std::span<const Vec3> /*built*/) {
-    std::vector<Vec2> uvs = SectorUvs(Vec2(0.5f), 0.5f, Right1, Right3, triangleCount, true);
-    return AddAll(uvs, SectorUvs(Vec2(0.5f), 0.5f, Right3, Right1, triangleCount, true));
+    std::vector<Vec2> uvs = SectorUvs(UV_CENTER, UV_RADIUS, Right1, Right3, triangleCount, true);
+    return AddAll(uvs, SectorUvs(UV_CENTER, UV_RADIUS, Right3, Right1, triangleCount, true));
 }
 
 }  // namespace huevella::tools

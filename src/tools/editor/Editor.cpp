@@ -22,6 +22,8 @@ constexpr float FAR_CLIP = 5000;
 constexpr Color BACKGROUND = Color::Hex(0x2b3040);
 // Under the game's popups.
 constexpr int VIEW_SORTING_ORDER = -1;
+// Above every level: the editor prints the log itself.
+constexpr auto NO_LEVEL = LogLevel(int(LogLevel::Exception) + 1);
 
 EngineConfig ConfigFor(const Path& dataFolder, Display display) {
     const Environment environment{
@@ -48,8 +50,12 @@ Vec2 ParsePixel(std::string_view text) {
 
 }  // namespace
 
+void PrintFault(std::string_view fault) {
+    fmt::print(stderr, "{}: {}\n", PROGRAM, fault);
+}
+
 Editor::Editor(const Path& dataFolder, Display display) : engine(ConfigFor(dataFolder, display)) {
-    Log::SetPrintedLevel(LogLevel::Error);
+    Log::SetPrintedLevel(NO_LEVEL);
     Log::OnLine().Add(*this, &Editor::OnLogLine);
 
     Camera& camera = SceneObject::Create("Main Camera").Add<Camera>();
@@ -67,7 +73,8 @@ void Editor::OnLogLine(LogLevel level, std::string_view line) {
     if (level < LogLevel::Error) {
         return fmt::print("{}{}\n", level == LogLevel::Warning ? "warning: " : "", line);
     }
-    failed = true;
+    // The rest of the frame may bring more errors, which only follow from the first.
+    if (!failed.exchange(true)) PrintFault(line);
     Application::RequestQuit();
 }
 

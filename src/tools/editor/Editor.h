@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <string_view>
 
@@ -10,7 +11,12 @@ namespace huevella::tools {
 
 class SceneView;
 
-/// A tool has logged an error, and the log has already shown it to the user.
+constexpr const char* PROGRAM = "huevella-editor";
+
+/// Tells the user, in one line on the error stream, why the program gives up.
+void PrintFault(std::string_view fault);
+
+/// A tool has logged an error, which has been printed as the fault.
 struct ErrorWasLogged : std::exception {};
 
 /// One sitting of the editor: an engine with a camera and the scene view. What the tools log goes

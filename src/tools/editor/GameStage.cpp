@@ -88,6 +88,9 @@ void StagePicture(const LevelController& level) {
 }
 
 void StagePopups() {
+    // They would stop the play loop's pen, and a staged one has none.
+    if (GameplayController::Instance)
+        throw std::invalid_argument("A popup cannot open over a picture");
     RegisterScenesAndTemplates();
     CreateSound();
     SceneObject::Create("Pens").Add<GameResourceManager>().gamePenData = PenCatalogue();

@@ -4,7 +4,7 @@
 
 #include "data/bundles/LevelBundle.h"
 #include "data/bundles/LevelObject.h"
-#include "engine/scene/Scenes.h"
+#include "gameplay/geometry/PolygonUtilities.h"
 #include "gameplay/level/LevelController.h"
 #include "tools/editor/ComponentType.h"
 #include "tools/editor/Editor.h"
@@ -13,8 +13,8 @@
 #include "tools/editor/TryOut.h"
 #include "tools/export/MeshExporter.h"
 #include "tools/export/ObjectScreenshot.h"
+#include "tools/support/AllRunning.h"
 #include "tools/support/MeshServices.h"
-#include "tools/support/Require.h"
 #include "tools/support/WholeFiles.h"
 
 namespace huevella::tools {
@@ -46,12 +46,10 @@ void Apply(Editor& editor, const ComponentType& type, SceneObject& object, const
 
 // A builder only fills a filter, which shows nothing by itself.
 void PreviewBareMeshes() {
-    for (const SceneObject* root : Scenes::Roots()) {
-        for (const MeshFilter* filter : root->FindAllBelow<MeshFilter>()) {
-            const auto* renderer = filter->Object().Find<MeshRenderer>();
-            if (!filter->mesh || (renderer && renderer->material)) continue;
-            ShowMesh(filter->Object(), filter->mesh, PlainMaterial(PREVIEW_COLOR));
-        }
+    for (const MeshFilter* filter : AllRunning<MeshFilter>()) {
+        const auto* renderer = filter->Object().Find<MeshRenderer>();
+        if (!filter->mesh || (renderer && renderer->material)) continue;
+        ShowMesh(filter->Object(), filter->mesh, PlainMaterial(PREVIEW_COLOR));
     }
 }
 
@@ -70,8 +68,9 @@ SceneObject& AreaCalled(const LevelController& level, const std::string& nameOrN
     throw std::invalid_argument("The level has no area " + nameOrNumber);
 }
 
-SceneObject& DecorNumbered(const LevelController& level, std::size_t number) {
-    if (number < level.decorGameObjects.size()) return *level.decorGameObjects[number];
+SceneObject& DecorNumbered(const LevelController& level, int number) {
+    const auto& decor = level.decorGameObjects;
+    if (number >= 0 && number < std::ssize(decor)) return *decor[number];
     throw std::invalid_argument(fmt::format("The level has no decor {}", number));
 }
 
@@ -93,11 +92,22 @@ void EditLevel(Editor& editor, LevelController& level, const LevelJob& job) {
         edit(job.addedComponent, SceneObject::Create(job.addedComponent));
 }
 
+// An area's edge keeps the pen's tip on the side where it starts.
+std::optional<std::string> FindStrandedPen(const LevelDescription& level) {
+    for (const AreaDescription& area : level.areas) {
+        const auto& settings = area.settings;
+        if (!PolygonUtilities::IsPointInPolygon(settings.startPosition, settings.boundaryPoints)) {
+            return fmt::format("the pen starts outside area '{}'", area.name);
+        }
+    }
+    return std::nullopt;
+}
+
 LevelDescription PlayableDescription(const LevelController& level) {
     LevelDescription description = DescribeLevel(level);
-    if (const auto fault = description.FindFault()) {
-        throw std::invalid_argument("The level could no longer be played: " + *fault);
-    }
+    std::optional<std::string> fault = description.FindFault();
+    if (!fault) fault = FindStrandedPen(description);
+    if (fault) throw std::invalid_argument("The level could no longer be played: " + *fault);
     return description;
 }
 
@@ -123,10 +133,7 @@ void Run(const ComponentJob& job, const Path& dataFolder) {
     SceneObject& object = SceneObject::Create(type.name);
     Apply(editor, type, object, job.edits);
 
-    if (!job.obj.empty()) {
-        MeshExporter::ExportMeshToObj(Require(MeshFilterOf(object).mesh, "The mesh to export"),
-                                      job.obj);
-    }
+    if (!job.obj.empty()) MeshExporter::ExportMeshToObj(MeshOn(object), job.obj);
     editor.View().showWires = true;
     if (!job.png.empty()) SaveOverview(editor, job.png);
 }
@@ -144,6 +151,7 @@ void Run(const LevelJob& job, const Path& dataFolder) {
 
     if (!job.screenshot.empty()) TakeScreenshot(job.screenshot);
     if (!job.png.empty()) SaveOverview(editor, job.png);
+    editor.ThrowIfFailed();
     // Last, so that a run which fails leaves the bundle as it was.
     if (!job.out.empty()) WriteOrThrow(job.out, bundle->Write());
 }

@@ -26,7 +26,7 @@ struct LevelJob {
     Path bundle;
     /// At most one of these three picks what is edited; otherwise it is the level itself.
     std::string area;
-    std::optional<std::size_t> decor;
+    std::optional<int> decor;
     std::string addedComponent;
     Edits edits;
     Path out;

@@ -4,9 +4,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Screen.h"
-#include "engine/scene/Scenes.h"
 #include "engine/shapes/Stroke.h"
 #include "engine/text/TextLayout.h"
+#include "tools/support/AllRunning.h"
 #include "tools/support/EditorHooks.h"
 #include "tools/support/Pointing.h"
 
@@ -22,18 +22,6 @@ constexpr Color COLLIDER_COLOR = Color::Hex(0x8cf08c);
 constexpr TextStyle LABEL_STYLE{.size = 15, .outlineWidth = 1.5f, .outlineColor = BLACK};
 constexpr TextStyle CAPTION_STYLE{
     .size = 22, .color = WHITE, .verticalAlign = TextVerticalAlign::Top};
-
-template <class T>
-std::vector<T*> AllActive() {
-    std::vector<T*> all;
-    for (const SceneObject* root : Scenes::Roots()) {
-        for (Component* component : root->FindAllBelow<Component>()) {
-            T* found = dynamic_cast<T*>(component);
-            if (found && component->IsRunning()) all.push_back(found);
-        }
-    }
-    return all;
-}
 
 class MarkerPainter final : public Markers {
 public:
@@ -91,8 +79,8 @@ std::optional<Rect> SceneBounds() {
         if (!bounds) bounds = box;
         bounds->Include(box);
     };
-    for (const Renderer* renderer : AllActive<Renderer>()) include(renderer->Bounds());
-    for (const PolygonCollider* collider : AllActive<PolygonCollider>()) {
+    for (const Renderer* renderer : AllRunning<Renderer>()) include(renderer->Bounds());
+    for (const PolygonCollider* collider : AllRunning<PolygonCollider>()) {
         for (const std::vector<Vec2>& path : collider->paths) {
             for (const Vec2 point : path) include(Rect::At(collider->Object().ToWorld({point, 0})));
         }
@@ -114,12 +102,12 @@ void SceneView::FrameAll() {
 void SceneView::Draw(Painter& painter) {
     MarkerPainter markers(painter, MainCamera());
     if (showWires) {
-        for (const MeshFilter* filter : AllActive<MeshFilter>()) DrawWires(markers, *filter);
+        for (const MeshFilter* filter : AllRunning<MeshFilter>()) DrawWires(markers, *filter);
     }
-    for (const PolygonCollider* collider : AllActive<PolygonCollider>())
+    for (const PolygonCollider* collider : AllRunning<PolygonCollider>())
         DrawOutline(markers, *collider);
     if (showMarkers) {
-        for (EditorHooks* hooks : AllActive<EditorHooks>()) hooks->OnDrawMarkers(markers);
+        for (EditorHooks* hooks : AllRunning<EditorHooks>()) hooks->OnDrawMarkers(markers);
     }
     painter.DrawText(LayOutText(caption, CAPTION_STYLE, Screen::Size() - 2 * CAPTION_MARGIN_PIXELS),
                      Vec2(CAPTION_MARGIN_PIXELS));

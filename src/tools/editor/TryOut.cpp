@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Immediate.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiImage.h"
+#include "engine/window/Clipboard.h"
 #include "tools/editor/GameStage.h"
 #include "tools/experiments/DebugAids.h"
 #include "tools/experiments/MeshExperiments.h"
@@ -239,6 +241,14 @@ void PenShop(SceneObject& object) {
     AddPressable<TestPopup>(object, &TestPopup::Test);
 }
 
+// Only a program with a window reaches the system's clipboard.
+void CopiedTags(SceneObject& object) {
+    AddPressable<TestScript>(object, [](TestScript&) {
+        Clipboard::CopyToClipboard();
+        Log::Info("On the clipboard: {}", huevella::Clipboard::Text());
+    });
+}
+
 void TextureOnQuad(SceneObject& object) {
     object.SetLocalScale(BOARD_SIDE);
     object.Add<TestGraphicRT>();
@@ -281,6 +291,7 @@ constexpr TryOut SCENES[] = {
     {"MeshExporter", "The key E exports the disc to the data folder.", ExportedDisc},
     {"DebugObjectSnapper", "Press to mark the corners.", SnappedCorners},
     {"TestPopup", "Press to open the pen shop.", PenShop},
+    {"Clipboard", "Press to copy the tags.", CopiedTags},
     {"ApplyRenderTextureToMeshFilter", "Press to draw into the quad's texture.", TextureOnQuad,
      true},
     {"DrawMeshToRenderTexture", "The square, and below it the texture.", SquareIntoTexture},

@@ -8,15 +8,14 @@
 namespace huevella::tools {
 namespace {
 
-constexpr const char* PROGRAM = "huevella-editor";
 constexpr int FAILED = 1;
 constexpr int MISUSED = 2;
 
 constexpr const char* EXAMPLES = R"(Examples, from the project's folder:
-  huevella-editor list RoundLineMeshBuilder
-  huevella-editor run RoundLineMeshBuilder --fields docs/examples/round-line.json --command "Update Mesh" --obj line.obj --png line.png
-  huevella-editor level build/assets/content/levels/13563.assetbundle --area 0 --command "Reset BoundaryPoints" --command "Remove Points From Last" --out apple.assetbundle --screenshot apple.png
-  huevella-editor try LineMeshDrawer move:-2,2 move:2,1 wait:0.5 --png stroke.png
+  build/bin/huevella-editor list RoundLineMeshBuilder
+  build/bin/huevella-editor run RoundLineMeshBuilder --fields docs/examples/round-line.json --command "Update Mesh" --obj line.obj --png line.png
+  build/bin/huevella-editor level build/assets/content/levels/13563.assetbundle --area 0 --command "Reset BoundaryPoints" --command "Remove Points From Last" --out apple.assetbundle --screenshot apple.png
+  build/bin/huevella-editor try LineMeshDrawer move:-2,2 move:2,1 wait:0.5 --png stroke.png
 
 docs/editor.md tells the rest.)";
 
@@ -27,13 +26,16 @@ void AddEdits(CLI::App& cli, Edits& edits) {
         ->allow_extra_args(false);
 }
 
+void AddOverview(CLI::App& cli, Path& png) {
+    cli.add_option("--png", png, "Write the scene with its markers and labels")->type_name("FILE");
+}
+
 CLI::App* AddRun(CLI::App& parent, ComponentJob& job) {
     CLI::App& cli = *parent.add_subcommand("run", "Make a component and run commands on it");
     cli.add_option("component", job.component, "Its type")->required();
     AddEdits(cli, job.edits);
     cli.add_option("--obj", job.obj, "Write the mesh of its object")->type_name("FILE");
-    cli.add_option("--png", job.png, "Write the scene with its markers and labels")
-        ->type_name("FILE");
+    AddOverview(cli, job.png);
     return &cli;
 }
 
@@ -49,8 +51,7 @@ CLI::App* AddLevel(CLI::App& parent, LevelJob& job) {
     AddEdits(cli, job.edits);
     cli.add_option("--out", job.out, "Save the bundle; it may be the one that was opened")
         ->type_name("FILE");
-    cli.add_option("--png", job.png, "Write the scene with its markers and labels")
-        ->type_name("FILE");
+    AddOverview(cli, job.png);
     cli.add_option("--screenshot", job.screenshot, "Take the picture screenshot")
         ->type_name("FILE");
     return &cli;
@@ -94,12 +95,12 @@ int Main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return cli.exit(help);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", PROGRAM, error.what());
+        PrintFault(fmt::format("{} (see --help)", error.what()));
         return MISUSED;
     } catch (const ErrorWasLogged&) {
         return FAILED;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", PROGRAM, error.what());
+        PrintFault(error.what());
         return FAILED;
     }
 }

@@ -25,8 +25,8 @@ void TESTCombineMesh::TEST() {
     if (meshFilters.empty()) return Log::Error("No mesh filters are assigned.");
     std::vector<PlacedMesh> parts;
     for (const Handle<MeshFilter>& entry : meshFilters) {
-        const MeshFilter& filter = Require(entry, "A mesh filter");
-        parts.push_back({Require(filter.mesh, "A filter's mesh"), filter.Object().LocalToWorld()});
+        const SceneObject& object = Require(entry, "A mesh filter").Object();
+        parts.push_back({MeshOn(object), object.LocalToWorld()});
     }
     const std::shared_ptr<Mesh> combined = CombineMeshes(parts);
     OptimiseMesh(*combined);

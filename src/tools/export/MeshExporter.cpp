@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Application.h"
-#include "tools/support/Require.h"
+#include "tools/support/MeshServices.h"
 #include "tools/support/VectorText.h"
 #include "tools/support/WholeFiles.h"
 
@@ -36,14 +35,9 @@ void MeshExporter::ExportMeshToObj(const Mesh& tempMesh, const Path& path) {
     Log::Info("Mesh exported to {}", path.string());
 }
 
-void MeshExporter::ExportOwnMesh() const {
-    const MeshFilter& filter = Require(Object().Find<MeshFilter>(), "The mesh to export");
-    ExportMeshToObj(Require(filter.mesh, "The mesh to export"),
-                    Application::DataFolder() / "ExportedMesh.obj");
-}
-
 void MeshExporter::OnUpdate() {
-    if (Input::WasKeyPressed(Key::E)) ExportOwnMesh();
+    if (!Input::WasKeyPressed(Key::E)) return;
+    ExportMeshToObj(MeshOn(Object()), Application::DataFolder() / "ExportedMesh.obj");
 }
 
 }  // namespace huevella::tools

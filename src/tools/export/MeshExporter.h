@@ -12,8 +12,6 @@ public:
     /// Writes Wavefront OBJ text. When it throws, the file is as it was.
     static void ExportMeshToObj(const Mesh& tempMesh, const Path& path);
 
-    void ExportOwnMesh() const;
-
 protected:
     void OnUpdate() override;
 };

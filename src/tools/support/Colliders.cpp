@@ -2,8 +2,8 @@
 
 #include <glm/gtx/intersect.hpp>
 
-#include "engine/scene/Scenes.h"
 #include "gameplay/geometry/Triangulator.h"
+#include "tools/support/AllRunning.h"
 #include "tools/support/MeshServices.h"
 
 namespace huevella::tools {
@@ -11,7 +11,7 @@ namespace {
 
 std::optional<RayHit> CastAt(Collider& collider, const Ray& ray) {
     const Mat4& toWorld = collider.Object().LocalToWorld();
-    if (!collider.IsRunning() || glm::determinant(toWorld) == 0) return std::nullopt;
+    if (glm::determinant(toWorld) == 0) return std::nullopt;
 
     const Mat4 toLocal = glm::inverse(toWorld);
     std::optional<RayHit> hit =
@@ -24,11 +24,9 @@ std::optional<RayHit> CastAt(Collider& collider, const Ray& ray) {
 
 std::optional<RayHit> CastRay(const Ray& ray) {
     std::optional<RayHit> nearest;
-    for (const SceneObject* root : Scenes::Roots()) {
-        for (Collider* collider : root->FindAllBelow<Collider>()) {
-            const std::optional<RayHit> hit = CastAt(*collider, ray);
-            if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
-        }
+    for (Collider* collider : AllRunning<Collider>()) {
+        const std::optional<RayHit> hit = CastAt(*collider, ray);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
     return nearest;
 }

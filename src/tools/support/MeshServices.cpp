@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <meshoptimizer.h>
+
+#include "tools/support/Require.h"
 
 namespace huevella::tools {
 namespace {
@@ -41,6 +44,12 @@ std::shared_ptr<Mesh> MakeMesh(std::vector<Vec3> vertices, std::vector<int> tria
 
 MeshFilter& MeshFilterOf(SceneObject& object) {
     return FindOrAdd<MeshFilter>(object);
+}
+
+const Mesh& MeshOn(const SceneObject& object) {
+    const auto* filter = object.Find<MeshFilter>();
+    return Require(filter ? filter->mesh.get() : nullptr,
+                   fmt::format("The mesh of '{}'", object.name));
 }
 
 MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh,

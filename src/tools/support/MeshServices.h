@@ -15,6 +15,9 @@ std::shared_ptr<Mesh> MakeMesh(std::vector<Vec3> vertices, std::vector<int> tria
 /// The object's mesh filter, which is added when it has none.
 MeshFilter& MeshFilterOf(SceneObject& object);
 
+/// The mesh on the object's filter. Throws when there is none.
+const Mesh& MeshOn(const SceneObject& object);
+
 /// Gives the object a filter and a renderer, as far as it has none, that show the mesh.
 MeshRenderer& ShowMesh(SceneObject& object, std::shared_ptr<Mesh> mesh,
                        std::shared_ptr<Material> material);

@@ -35,6 +35,7 @@ void LogItem(const SVGPathItemData& item) {
 }  // namespace
 
 void SVGTool::ParseSVGToScene() const {
+    if (svgDataJsonAsset.text.empty()) throw std::invalid_argument("svgDataJsonAsset is missing");
     const SvgData data = SvgData::FromJson(svgDataJsonAsset.text);
     for (const SVGPathData& path : Require(data.Paths, "The list Paths")) {
         for (const SVGPathItemData& item : Require(path.PathItems, "A list PathItems"))

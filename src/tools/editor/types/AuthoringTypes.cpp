@@ -6,15 +6,10 @@
 #include "tools/level/ColorAreaMesh.h"
 #include "tools/level/LevelCommands.h"
 #include "tools/support/MeshServices.h"
-#include "tools/support/Require.h"
 #include "tools/support/VectorText.h"
 
 namespace huevella::tools {
 namespace {
-
-const Mesh& MeshBeside(const Component& component) {
-    return Require(MeshFilterOf(component.Object()).mesh, "The object's mesh");
-}
 
 ComponentType AreaType() {
     using namespace ColorAreaCommands;
@@ -56,17 +51,17 @@ ComponentType LevelType() {
 }
 
 void LogBounds(ColorAreaMesh& tool) {
-    const auto [center, size] = ColorAreaMesh::CalculateBounds(MeshBeside(tool).Vertices());
+    const auto [center, size] = ColorAreaMesh::CalculateBounds(MeshOn(tool.Object()).Vertices());
     Log::Info("Centre {}, size {}", ToText(center), ToText(size));
 }
 
 template <float (*Measure)(const Mesh&)>
 void LogArea(ColorAreaMesh& tool) {
-    Log::Info("Area {}", ToText(Measure(MeshBeside(tool))));
+    Log::Info("Area {}", ToText(Measure(MeshOn(tool.Object()))));
 }
 
 void ExportTo(MeshExporter& exporter, const std::string& path) {
-    MeshExporter::ExportMeshToObj(MeshBeside(exporter), path);
+    MeshExporter::ExportMeshToObj(MeshOn(exporter.Object()), path);
 }
 
 }  // namespace
