@@ -10,6 +10,7 @@
 #include "app/UserFolders.h"
 #include "content/service/ContentService.h"
 #include "data/formats/BuiltInFiles.h"
+#include "data/state/StringConstants.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scenes.h"
@@ -66,7 +67,7 @@ App::App(const Options& options, Display display, AudioDevice audio)
     : service(ConfigureService(options)),
       engine({EnvironmentFor(options), options.screen, display, audio}) {
     RegisterScenesAndTemplates();
-    Scenes::Load("Loading");
+    Scenes::Load(StringConstants::SCENE_NAME_LOADING);
 }
 
 App::~App() = default;

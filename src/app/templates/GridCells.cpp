@@ -16,7 +16,6 @@ constexpr float MARK_TO = 1.03f;
 
 constexpr float HEADING_HEIGHT = 155;
 constexpr float SIDE_MARGIN = 30;
-constexpr float PICTURE_GAP = 50;
 constexpr Vec2 MORE_SIZE{250, 108};
 
 SceneObject& AddMark(UiRect& card, std::string name, std::string_view mark) {
@@ -67,7 +66,6 @@ void BuildCategoryCell(SceneObject& root) {
 
     cell.gridLayoutGroup =
         area.CreateChild("Pictures").Fill({.top = HEADING_HEIGHT}).Add<GridLayout>();
-    cell.gridLayoutGroup->spacing = Vec2(PICTURE_GAP);
 }
 
 }  // namespace huevella

@@ -45,9 +45,9 @@ UiRect& Dialog::Row(float height) {
     return row;
 }
 
-void Dialog::Illustration(std::string_view name) {
+UiRect& Dialog::Illustration(std::string_view name) {
     const std::string sprite = std::string("illustrations/").append(name);
-    Artwork(Row(ILLUSTRATION_HEIGHT), "Illustration", sprite).Area().Fill();
+    return Artwork(Row(ILLUSTRATION_HEIGHT), "Illustration", sprite).Area().Fill();
 }
 
 UiText& Dialog::Message(std::string text, int lines) {

@@ -26,7 +26,7 @@ public:
     UiRect& Row(float height = Theme::TOUCH_SIZE);
 
     /// A row with the sprite "illustrations/<name>".
-    void Illustration(std::string_view name);
+    UiRect& Illustration(std::string_view name);
 
     /// A row with room for so many lines of text.
     UiText& Message(std::string text, int lines = 2);

@@ -52,8 +52,6 @@ Sprite SpriteOf(Shape shape) {
             return LoadSprite("ui/bar").WithBorders({68, 0, 68, 72});
         case Shape::Tab:
             return Sliced("ui/tab", 48);
-        case Shape::Shadow:
-            return Sliced("ui/shadow", 92);
         case Shape::PictureFrame:
             break;
     }

@@ -22,11 +22,9 @@ enum class Shape {
     DialogPanel,
     Bar,           ///< White with round shoulders, for the foot of a screen.
     Tab,           ///< In the primary colour, under a white text.
-    Shadow,        ///< Reaches `SHADOW_REACH` beyond what casts it.
     PictureFrame,  ///< Hollow. Its moulding is `FRAME_MOULDING` wide.
 };
 
-constexpr float SHADOW_REACH = 32;
 constexpr float FRAME_MOULDING = 62;
 
 Sprite SpriteOf(Shape shape);

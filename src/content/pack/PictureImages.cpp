@@ -8,7 +8,6 @@
 namespace huevella::PictureImages {
 namespace {
 
-constexpr int THUMBNAIL_PIXELS = 384;
 constexpr int FINISHED_PIXELS = 384;
 /// The side of the square that both show, in world units: the picture box and a margin.
 constexpr float VIEW_SIZE = PictureMetrics::BOX_SIZE * 1.08f;
@@ -28,7 +27,8 @@ std::string PathData(const Curve& curve) {
 
 std::string Paint(std::optional<Color> color) {
     if (!color) return "none";
-    return fmt::format("rgba({:.0f},{:.0f},{:.0f},{})", color->r * 255, color->g * 255, color->b * 255, color->a);
+    return fmt::format("rgba({:.0f},{:.0f},{:.0f},{})", color->r * 255, color->g * 255,
+                       color->b * 255, color->a);
 }
 
 /// Collects shapes in world space, and draws a part of the world.
@@ -37,8 +37,9 @@ public:
     void Add(std::span<const Curve> curves, const ShapeStyle& style) {
         body += "<path d=\"";
         for (const Curve& curve : curves) body += PathData(curve);
-        body += fmt::format(R"(" fill="{}" fill-rule="{}" stroke="{}" stroke-width="{}"/>)", Paint(style.fill),
-                            style.evenOdd ? "evenodd" : "nonzero", Paint(style.stroke), style.strokeWidth);
+        body += fmt::format(R"(" fill="{}" fill-rule="{}" stroke="{}" stroke-width="{}"/>)",
+                            Paint(style.fill), style.evenOdd ? "evenodd" : "nonzero",
+                            Paint(style.stroke), style.strokeWidth);
     }
 
     void Add(std::span<const Shape> shapes) {
@@ -46,12 +47,12 @@ public:
     }
 
     Bytes ToPng(Vec2 center, Vec2i pixels, float pixelsPerUnit) const {
-        const auto svg = fmt::format(
-            R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)svg"
-            R"svg(<g transform="translate({} {}) scale({} {}) translate({} {})" )svg"
-            R"svg(stroke-linecap="round" stroke-linejoin="round">{}</g></svg>)svg",
-            pixels.x, pixels.y, pixels.x / 2.0f, pixels.y / 2.0f, pixelsPerUnit, -pixelsPerUnit,
-            -center.x, -center.y, body);
+        const auto svg =
+            fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)svg"
+                        R"svg(<g transform="translate({} {}) scale({} {}) translate({} {})" )svg"
+                        R"svg(stroke-linecap="round" stroke-linejoin="round">{}</g></svg>)svg",
+                        pixels.x, pixels.y, pixels.x / 2.0f, pixels.y / 2.0f, pixelsPerUnit,
+                        -pixelsPerUnit, -center.x, -center.y, body);
         return SvgRaster::FromText(svg, pixels.x, pixels.y).ToPng();
     }
 
@@ -60,15 +61,17 @@ private:
 };
 
 /// `whiteness` runs from 0, the areas in their own colours, to 1, all of them white.
-ImageDescription Draw(const LevelDescription& level, std::span<const Shape> decor, float whiteness, int pixels) {
+ImageDescription Draw(const LevelDescription& level, std::span<const Shape> decor, float whiteness,
+                      int pixels) {
     Sheet sheet;
     for (const AreaDescription& area : level.areas) {
         sheet.Add({&area.spline, 1}, {.fill = Mix(area.settings.rightColor, WHITE, whiteness)});
     }
     sheet.Add(decor);
     for (const OutlineDescription& outline : level.outlines) {
-        sheet.Add({&outline.spline, 1},
-                  {.fill = std::nullopt, .stroke = BLACK, .strokeWidth = PictureMetrics::LINE_THICKNESS});
+        sheet.Add(
+            {&outline.spline, 1},
+            {.fill = std::nullopt, .stroke = BLACK, .strokeWidth = PictureMetrics::LINE_THICKNESS});
     }
     const float pixelsPerUnit = pixels / VIEW_SIZE;
     return {sheet.ToPng(Vec2(0), Vec2i(pixels), pixelsPerUnit), pixelsPerUnit};
@@ -96,10 +99,11 @@ DecorDescription Decor(std::span<const Shape> decor) {
 
     Sheet sheet;
     sheet.Add(decor);
-    return {.name = "Details",
-            .image = {sheet.ToPng(box.Center(), pixels, DECOR_PIXELS_PER_UNIT), DECOR_PIXELS_PER_UNIT},
-            .position = box.Center(),
-            .sortingOrder = PictureMetrics::DECOR_ORDER};
+    return {
+        .name = "Details",
+        .image = {sheet.ToPng(box.Center(), pixels, DECOR_PIXELS_PER_UNIT), DECOR_PIXELS_PER_UNIT},
+        .position = box.Center(),
+        .sortingOrder = PictureMetrics::DECOR_ORDER};
 }
 
 }  // namespace huevella::PictureImages

@@ -77,7 +77,7 @@ void AudioSource::AdvancePosition() {
 
 float AudioSource::Gain() const {
     if (muted) return 0;
-    return mixer ? volume * mixer->Gain(mixerParameter) : volume;
+    return mixer ? mixer->Gain(mixerParameter) : 1;
 }
 
 }  // namespace huevella

@@ -20,7 +20,6 @@ public:
     bool loop = false;
     bool muted = false;
     bool playWhenEnabled = false;
-    float volume = 1;
     /// The mixer, if any, and the one of its parameters that governs this source.
     Handle<AudioMixer> mixer;
     std::string mixerParameter;

@@ -59,4 +59,15 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// What both boxes cover. Where they don't meet it has no area.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+/// With each side moved out by `margin`.
+inline Rect Grown(const Rect& box, float margin) {
+    return {box.min - margin, box.max + margin};
+}
+
 }  // namespace huevella

@@ -10,6 +10,9 @@
 namespace huevella {
 namespace {
 
+/// The last share of a life, in which a particle fades out.
+constexpr float FADING_SHARE = 0.3f;
+
 float Chance(Spread spread) {
     return Random::Float(spread.min, spread.max);
 }
@@ -23,16 +26,8 @@ void ParticleEffect::Play() {
     Emit(settings.burst);
 }
 
-void ParticleEffect::Stop() {
-    emitting = false;
-}
-
-void ParticleEffect::OnEnable() {
-    if (playOnEnable) Play();
-}
-
 void ParticleEffect::OnDisable() {
-    Stop();
+    emitting = false;
     particles.clear();
 }
 
@@ -46,15 +41,14 @@ void ParticleEffect::OnUpdate() {
         particle.radians += particle.spin * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting) EmitOver(seconds);
 }
 
 void ParticleEffect::EmitOver(float seconds) {
-    if (!settings.looping) {
-        seconds = std::min(seconds, settings.seconds - elapsed);
-        emitting = elapsed + seconds < settings.seconds;
-    }
+    seconds = std::min(seconds, settings.seconds - elapsed);
+    emitting = elapsed + seconds < settings.seconds;
     elapsed += seconds;
     owed += settings.perSecond * seconds;
     Emit(static_cast<int>(owed));
@@ -62,14 +56,13 @@ void ParticleEffect::EmitOver(float seconds) {
 }
 
 void ParticleEffect::Emit(int count) {
-    const Vec2 reach = settings.area / 2.0f;
     for (int i = 0; i < count; ++i) {
         const float heading = glm::radians(Chance(settings.directionDegrees));
         const float spin = glm::radians(Chance(settings.spinDegreesPerSecond));
         particles.push_back({
             .sprite = settings.sprites.empty() ? Sprite{} : Random::Pick(settings.sprites),
             .color = Random::Pick(settings.colors),
-            .position = {Chance({-reach.x, reach.x}), Chance({-reach.y, reach.y})},
+            .position = {0, 0},
             .velocity = Vec2(std::cos(heading), std::sin(heading)) * Chance(settings.speed),
             .size = Chance(settings.size),
             .radians = spin == 0 ? 0 : Chance({0, 2 * PI}),
@@ -95,7 +88,7 @@ void ParticleEffect::Draw(Painter& painter) {
 void ParticleEffect::DrawParticle(Painter& painter, const Particle& particle) const {
     const float lived = particle.age / particle.life;
     const float size = particle.size * glm::mix(1.0f, settings.endScale, lived);
-    const float opacity = std::min(1.0f, (1 - lived) / settings.fadeShare);
+    const float opacity = std::min(1.0f, (1 - lived) / FADING_SHARE);
     const Color color = particle.color.WithAlpha(particle.color.a * opacity);
 
     Mat4 place = glm::translate(Object().LocalToWorld(), Vec3(particle.position, 0));

@@ -19,14 +19,11 @@ struct ParticleSettings {
     std::vector<Sprite> sprites;
     std::vector<Color> colors{WHITE};
 
-    /// So many at once, and then `perSecond` for `seconds`, or for ever when `looping`.
+    /// So many at once, and then `perSecond` for `seconds`.
     int burst = 0;
     float perSecond = 0;
     float seconds = 0;
-    bool looping = false;
 
-    /// They start anywhere in a box of this size around the object.
-    Vec2 area{};
     /// Anticlockwise from +X.
     Spread directionDegrees{0, 360};
     Spread speed{1, 1};
@@ -42,8 +39,6 @@ struct ParticleSettings {
     float drag = 0;
     /// The size at the end of a life, as a share of that at its start.
     float endScale = 1;
-    /// The last share of a life, in which it fades out.
-    float fadeShare = 0.3f;
 };
 
 /// Sprites that fly, spin and fade. They move with the object, and go when it is deactivated.
@@ -53,12 +48,9 @@ public:
     explicit ParticleEffect(ParticleSettings settings) : settings(std::move(settings)) {}
 
     ParticleSettings settings;
-    bool playOnEnable = false;
 
     /// Starts over. Particles that are in the air fly on.
     void Play();
-    /// Throws out no more.
-    void Stop();
     /// True while it throws out particles or some are in the air.
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
@@ -67,7 +59,6 @@ public:
     void Draw(Painter& painter) override;
 
 protected:
-    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 

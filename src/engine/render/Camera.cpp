@@ -45,7 +45,6 @@ Camera* Camera::Main() {
 std::vector<Camera*> Camera::OnScreen() {
     std::vector<Camera*> cameras;
     std::ranges::copy_if(ExistingCameras(), std::back_inserter(cameras), DrawsToScreen);
-    std::ranges::stable_sort(cameras, {}, &Camera::order);
     return cameras;
 }
 
@@ -55,11 +54,6 @@ Vec2 Camera::PixelSize() const {
 
 float Camera::Aspect() const {
     return PixelSize().x / PixelSize().y;
-}
-
-Rect Camera::View() const {
-    const Vec2 centre = Object().Position();
-    return {centre - HalfExtent(*this), centre + HalfExtent(*this)};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 pixel, float distance) const {
@@ -77,7 +71,8 @@ float Camera::DistanceTo(Vec3 point) const {
 }
 
 Mat4 Camera::WorldToCamera() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
+    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())),
+                          -Object().Position());
 }
 
 Mat4 Camera::Projection() const {

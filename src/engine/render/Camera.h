@@ -23,7 +23,7 @@ public:
 
     /// The oldest running camera that draws to the screen, or null.
     static Camera* Main();
-    /// The running cameras that draw to the screen, in the order they do so.
+    /// The running cameras that draw to the screen, oldest first, as they do so.
     static std::vector<Camera*> OnScreen();
 
     /// Half the height of the view, in world units.
@@ -34,16 +34,12 @@ public:
     LayerMask layers = ALL_LAYERS;
     /// What it clears to. Without one it draws over what is there.
     std::optional<Color> background = WHITE;
-    /// Cameras with a higher order draw later.
-    int order = 0;
     std::shared_ptr<RenderTexture> target;
 
     /// The size of its target or of the screen.
     Vec2 PixelSize() const;
     /// Width over height.
     float Aspect() const;
-    /// The box of the world that it sees, when it is not turned.
-    Rect View() const;
 
     /// The point that shows at a pixel, `distance` in front of the camera.
     Vec3 ScreenToWorld(Vec2 pixel, float distance = 0) const;

@@ -48,7 +48,6 @@ public:
     // A property that was never set reads as zero, white or null.
 
     int GetInt(std::string_view property) const { return Get(property, 0); }
-    float GetFloat(std::string_view property) const { return Get(property, 0.0f); }
     Vec4 GetVector(std::string_view property) const { return Get(property, Vec4(0)); }
     Color GetColor(std::string_view property) const { return Get(property, WHITE); }
     std::shared_ptr<Texture> GetTexture(std::string_view property) const {

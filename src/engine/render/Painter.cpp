@@ -1,7 +1,6 @@
 #include "engine/render/Painter.h"
 
 #include <array>
-#include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,16 +36,6 @@ std::array<Vec2, 4> Cuts(const Rect& box, Vec2 before, Vec2 after) {
 
 Rect Slice(const std::array<Vec2, 4>& cuts, int column, int row) {
     return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
-}
-
-float TexelsPerPixel(std::span<const Vertex> vertices, Vec2 textureSize, float pixelsPerUnit) {
-    Rect box = Rect::At(vertices.front().position);
-    Rect uv = Rect::At(vertices.front().uv);
-    for (const Vertex& vertex : vertices) {
-        box.Include(vertex.position);
-        uv.Include(vertex.uv);
-    }
-    return glm::length(uv.Size() * textureSize) / (glm::length(box.Size()) * pixelsPerUnit);
 }
 
 }  // namespace
@@ -108,7 +97,8 @@ void Painter::AddQuad(const Rect& box, const TextureRegion& region, Color tint) 
 void Painter::FillRect(const Rect& box, Color color) {
     if (color.a <= 0) return;
     const bool large = Area(ToPixels(box)) >= LARGE_PIXELS;
-    AddQuad(box, large ? TextureRegion{.opaque = true} : Device::Current->GetAtlas().White(), color);
+    AddQuad(box, large ? TextureRegion{.opaque = true} : Device::Current->GetAtlas().White(),
+            color);
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& box, Color tint, const Rect& uv) {
@@ -118,14 +108,14 @@ void Painter::DrawTexture(const Texture& texture, const Rect& box, Color tint, c
     AddQuad(box, texture.Region(std::min(density.x, density.y)).Part(uv), tint);
 }
 
-void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Color tint, float unitsPerPixel) {
+void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Color tint) {
     if (!sprite || tint.a <= 0 || box.Width() <= 0 || box.Height() <= 0 || !CanSee(box)) return;
     if (sprite.borders == SliceBorders{}) return DrawTexture(*sprite.texture, box, tint);
 
     const Vec2 before(sprite.borders.left, sprite.borders.bottom);
     const Vec2 after(sprite.borders.right, sprite.borders.top);
     const Vec2 room = box.Size() / (before + after);
-    const float scale = std::min({unitsPerPixel, room.x, room.y});
+    const float scale = std::min({1.0f, room.x, room.y});
 
     const auto cuts = Cuts(box, before * scale, after * scale);
     const auto uvCuts = Cuts(WHOLE_TEXTURE, before / sprite.Size(), after / sprite.Size());
@@ -134,30 +124,6 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& box, Color tint, floa
         for (int column = 0; column < 3; ++column) {
             AddQuad(Slice(cuts, column, row), region.Part(Slice(uvCuts, column, row)), tint);
         }
-    }
-}
-
-void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                            const Texture* texture) {
-    for (const int index : indices) {
-        if (index < 0 || index >= std::ssize(vertices)) throw std::out_of_range("No such vertex");
-    }
-    if (indices.empty()) return;
-    Rect bounds = Rect::At(ToPixels(vertices.front().position));
-    for (const Vertex& vertex : vertices) bounds.Include(ToPixels(vertex.position));
-    if (!bounds.Overlaps(batcher.Visible())) return;
-
-    const TextureRegion region =
-        texture ? texture->Region(TexelsPerPixel(vertices, texture->Size(), PixelsPerUnit()))
-                : Device::Current->GetAtlas().White();
-    if (!batcher.Begin(DrawState::Textured(region), bounds)) return;
-
-    const unsigned first = batcher.NextIndex();
-    for (const Vertex& vertex : vertices) {
-        batcher.Add({ToPixels(vertex.position), region.At(vertex.uv), Premultiplied(vertex.color)});
-    }
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        batcher.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -18,12 +17,6 @@ struct TextLayout;
 
 /// A texture from its bottom left to its top right corner.
 inline const Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
-
-struct Vertex {
-    Vec2 position{};
-    Vec2 uv{};
-    Color color = WHITE;
-};
 
 /// What a `Drawable` draws with. Later strokes cover earlier ones. What can't be seen is dropped,
 /// and sprites, text and lines share draw calls, so callers need not care about either.
@@ -46,13 +39,9 @@ public:
     /// Stretches the part `uv` of the texture over the box.
     void DrawTexture(const Texture& texture, const Rect& box, Color tint = WHITE,
                      const Rect& uv = WHOLE_TEXTURE);
-    /// Stretches the sprite's middle and keeps its borders, `unitsPerPixel` wide for each of their
-    /// pixels. Borders that don't fit the box shrink together.
-    void DrawSliced(const Sprite& sprite, const Rect& box, Color tint = WHITE,
-                    float unitsPerPixel = 1);
-    /// Three indices make a triangle. The texture may be null; UVs stay within 0 and 1.
-    void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                       const Texture* texture);
+    /// Stretches the sprite's middle and keeps its borders, a unit wide for each of their pixels.
+    /// Borders that don't fit the box shrink together.
+    void DrawSliced(const Sprite& sprite, const Rect& box, Color tint = WHITE);
 
     /// Puts the bottom left corner of the layout's box at `corner`.
     void DrawText(const TextLayout& layout, Vec2 corner, Color tint = WHITE);

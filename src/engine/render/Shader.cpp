@@ -14,14 +14,15 @@ namespace {
 
 // The words are listed in the order of the setting's values.
 template <class Setting>
-bool Choose(Setting& setting, std::string_view word, std::initializer_list<std::string_view> words) {
+bool Choose(Setting& setting, std::string_view word,
+            std::initializer_list<std::string_view> words) {
     const auto* found = std::ranges::find(words, word);
     if (found != words.end()) setting = static_cast<Setting>(found - words.begin());
     return found != words.end();
 }
 
 bool ApplyPragma(Shader& shader, std::string_view key, std::string_view word) {
-    if (key == "blend") return Choose(shader.blend, word, {"alpha", "replace", "add"});
+    if (key == "blend") return Choose(shader.blend, word, {"alpha", "replace"});
     if (key == "stencil") return Choose(shader.stencil, word, {"ignore", "write", "match"});
     if (key == "cull") return Choose(shader.cull, word, {"none", "front", "back"});
     if (key == "edges") return Choose(shader.smoothEdges, word, {"hard", "smooth"});

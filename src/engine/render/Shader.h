@@ -5,7 +5,7 @@
 
 namespace huevella {
 
-enum class Blend { Alpha, Replace, Add };
+enum class Blend { Alpha, Replace };
 enum class Stencil { Ignore, Write, Match };
 enum class Cull { None, Front, Back };
 
@@ -20,7 +20,7 @@ enum class Cull { None, Front, Back };
 /// `gl_FragCoord`, `_MainTex`, `_Time` (game seconds) and `_TargetSize` (pixels). The pragmas, the
 /// default first:
 ///
-///     #pragma blend alpha | replace | add
+///     #pragma blend alpha | replace
 ///     #pragma stencil ignore | write | match      with the material's "_StencilRef"
 ///     #pragma cull none | front | back
 ///     #pragma edges hard | smooth                 smooth fades `tint` out over a pixel at the rim

@@ -9,9 +9,7 @@ void SpriteRenderer::Draw(Painter& painter) {
 }
 
 Tween FadeTo(SpriteRenderer& renderer, float alpha, float seconds) {
-    return TweenValue(
-        renderer, [&renderer] { return renderer.color.a; },
-        [&renderer](float value) { renderer.color.a = value; }, alpha, seconds);
+    return TweenField(renderer, renderer.color.a, alpha, seconds);
 }
 
 }  // namespace huevella

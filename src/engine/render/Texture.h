@@ -13,6 +13,7 @@ class Surface;
 class TextureLevels;
 struct TextureRegion;
 
+/// How a texture looks when it is drawn larger than it is. Drawn smaller, it is always smooth.
 enum class Filter { Smooth, Nearest };
 
 /// An image to draw with, shared as a `std::shared_ptr<Texture>`. It reaches the graphics device

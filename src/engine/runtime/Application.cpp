@@ -1,7 +1,6 @@
 #include "engine/runtime/Application.h"
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "Version.h"
 #include "engine/input/Input.h"
@@ -52,10 +51,6 @@ bool IsNetworkReachable() {
 }
 void SetNetworkReachable(bool reachable) {
     networkReachable = reachable;
-}
-
-int MemoryMegabytes() {
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 int TargetFrameRate() {

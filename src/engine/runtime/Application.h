@@ -35,8 +35,6 @@ const Path& PicturesFolder();
 bool IsNetworkReachable();
 void SetNetworkReachable(bool reachable);
 
-int MemoryMegabytes();
-
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

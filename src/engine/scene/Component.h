@@ -17,7 +17,6 @@ public:
     SceneObject& Object() const { return *object; }
 
     /// Its own switch. It runs when this is on and its object is active in the scene.
-    bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     /// True between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return running; }
@@ -75,6 +74,7 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
+    bool heardOfPause = false;
     bool ended = false;
 };
 

@@ -73,7 +73,6 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
     Quat LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quat rotation);
-    Vec3 LocalAngles() const;
     void SetLocalAngles(Vec3 degrees);
 
     Vec3 Position() const { return Vec3(LocalToWorld()[3]); }

@@ -39,10 +39,6 @@ void SceneObject::SetLocalRotation(Quat rotation) {
     InvalidatePlacement();
 }
 
-Vec3 SceneObject::LocalAngles() const {
-    return ToDegrees(localRotation);
-}
-
 void SceneObject::SetLocalAngles(Vec3 degrees) {
     SetLocalRotation(FromDegrees(degrees));
 }

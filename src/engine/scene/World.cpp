@@ -169,20 +169,23 @@ void World::RunAfterUpdates() {
     CallStarted(&Component::OnAfterUpdate);
 }
 
-void World::Notify(void (Component::*callback)(bool), bool value) {
-    // One that has not started has heard of neither, so it gets no resume without a pause.
+void World::SetFocus(bool value) {
+    if (std::exchange(focused, value) == value) return;
     for (std::size_t i = components.size(); i-- > 0;) {
         Component& component = *components[i];
-        if (component.started && component.running) Guarded([&] { (component.*callback)(value); });
+        if (component.started && component.running) Guarded([&] { component.OnFocus(value); });
     }
 }
 
-void World::SetFocus(bool value) {
-    if (std::exchange(focused, value) != value) Notify(&Component::OnFocus, value);
-}
-
 void World::SetPaused(bool value) {
-    if (std::exchange(paused, value) != value) Notify(&Component::OnPause, value);
+    if (std::exchange(paused, value) == value) return;
+    for (std::size_t i = components.size(); i-- > 0;) {
+        Component& component = *components[i];
+        const bool listens = component.started && component.running;
+        // One that began to run during the pause gets no resume.
+        const bool heard = std::exchange(component.heardOfPause, listens && value);
+        if (listens && (value || heard)) Guarded([&] { component.OnPause(value); });
+    }
 }
 
 }  // namespace huevella

@@ -43,7 +43,6 @@ public:
 private:
     bool TakesPart(const Component& component) const;
     void CallStarted(void (Component::*callback)());
-    void Notify(void (Component::*callback)(bool), bool value);
     std::vector<SceneObject*>& SiblingsOf(const SceneObject& object);
     bool EndDoomedComponents();
     void Free(SceneObject& object);

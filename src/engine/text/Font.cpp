@@ -35,7 +35,8 @@ FT_F26Dot6 ToFixed(float pixels) {
 void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(Library(), &stroker)) return;
-    FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
 }
@@ -56,8 +57,7 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 const Font& Font::Of(FontWeight weight) {
-    static const Font fonts[] = {Font("Quicksand-Regular.ttf"), Font("Quicksand-Medium.ttf"),
-                                 Font("Quicksand-Bold.ttf")};
+    static const Font fonts[] = {Font("Quicksand-Medium.ttf"), Font("Quicksand-Bold.ttf")};
     return fonts[static_cast<int>(weight)];
 }
 

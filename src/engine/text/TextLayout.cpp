@@ -51,8 +51,8 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
         } else {
             for (char32_t character : Utf8::Decode(text.substr(0, length))) {
                 const char32_t shown = std::max(character, U' ');
-                letters.push_back({character == U'\n' ? character : shown, font.GlyphOf(shown),
-                                   colors.back()});
+                letters.push_back(
+                    {character == U'\n' ? character : shown, font.GlyphOf(shown), colors.back()});
             }
         }
         text.remove_prefix(length);
@@ -128,11 +128,12 @@ public:
             Vec2 pen((box.x - WidthOf(line) * style.size) * share.x, baseline);
             layout.bounds.Include(pen);
             for (const auto& [character, glyph, color] : line) {
-                if (character != U' ') layout.glyphs.push_back({glyph.font, glyph.index, pen, color});
+                if (character != U' ')
+                    layout.glyphs.push_back({glyph.font, glyph.index, pen, color});
                 pen.x += glyph.advance * style.size;
             }
             layout.bounds.Include(pen);
-            baseline -= font->LineHeight() * style.lineSpacing * style.size;
+            baseline -= font->LineHeight() * style.size;
         }
         return layout;
     }
@@ -146,9 +147,7 @@ private:
         return {room(box.x), room(box.y)};
     }
 
-    float HeightOf(std::size_t count) const {
-        return count == 0 ? 0 : font->LineHeight() * (1 + float(count - 1) * style.lineSpacing);
-    }
+    float HeightOf(std::size_t count) const { return font->LineHeight() * float(count); }
 
     void EndOnEllipsis(TextLine& line) const {
         const Glyph& dots = font->GlyphOf(U'…');

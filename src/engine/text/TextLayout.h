@@ -10,7 +10,7 @@ namespace huevella {
 
 class Font;
 
-enum class FontWeight { Regular, Medium, Bold };
+enum class FontWeight { Medium, Bold };
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
@@ -28,7 +28,6 @@ struct TextStyle {
     float minSize = 0;
     /// Cuts what does not fit the box and ends on "…". Otherwise it sticks out.
     bool ellipsis = false;
-    float lineSpacing = 1;
     /// How far the outline reaches beyond the letters.
     float outlineWidth = 0;
     Color outlineColor = WHITE;

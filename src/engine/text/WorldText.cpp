@@ -24,9 +24,7 @@ const TextLayout& WorldText::Layout() const {
 }
 
 Tween FadeTo(WorldText& text, float alpha, float seconds) {
-    return TweenValue(
-        text, [&text] { return text.alpha; }, [&text](float value) { text.alpha = value; }, alpha,
-        seconds);
+    return TweenField(text, text.alpha, alpha, seconds);
 }
 
 }  // namespace huevella

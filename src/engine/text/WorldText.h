@@ -15,7 +15,6 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
 
-    const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
 
     /// Fades the letters and their outline together.

@@ -14,14 +14,10 @@ float Eased(Ease ease, float t) {
             return glm::sineEaseIn(t);
         case Ease::OutSine:
             return glm::sineEaseOut(t);
-        case Ease::InOutSine:
-            return glm::sineEaseInOut(t);
         case Ease::OutQuad:
             return glm::quadraticEaseOut(t);
         case Ease::InCubic:
             return glm::cubicEaseIn(t);
-        case Ease::OutCubic:
-            return glm::cubicEaseOut(t);
         case Ease::OutBack:
             return glm::backEaseOut(t);
         case Ease::OutBounce:

@@ -32,7 +32,6 @@ struct TweenState {
         if (begin) apply = std::exchange(begin, nullptr)();
         if (apply) apply(Eased(ease, atEnd ? 1 : static_cast<float>(moved / seconds)));
         ShowPartsAt(moved);
-        if (IsActive()) onStep();
         return atEnd;
     }
 
@@ -70,7 +69,6 @@ struct TweenState {
 
     std::function<std::function<void(float)>()> begin;
     std::function<void(float)> apply;
-    Callback<> onStep;
     Callback<> onComplete;
 
     std::vector<Part> parts;
@@ -112,11 +110,6 @@ Tween Tween::InRealTime() const {
 
 Tween Tween::Looping() const {
     Set(state, &TweenState::looping, true);
-    return *this;
-}
-
-Tween Tween::OnStep(Callback<> action) const {
-    Set(state, &TweenState::onStep, std::move(action));
     return *this;
 }
 

@@ -31,7 +31,6 @@ public:
     Tween InRealTime() const;
     /// Starts over at each end, and never completes.
     Tween Looping() const;
-    Tween OnStep(Callback<> action) const;
     Tween OnComplete(Callback<> action) const;
 
     void SetPaused(bool paused) const;
@@ -83,6 +82,9 @@ Tween TweenValue(const Owner& target, Get get, Set set, T to, float seconds) {
         return [=, from = T(get())](float t) { set(Mix(from, to, t)); };
     });
 }
+
+/// The same for a number that lives as long as `target`, such as one of its fields.
+Tween TweenField(const Owner& target, float& field, float to, float seconds);
 
 /// Counts from `from` to `to`, handing `show` the number in every frame.
 Tween CountTo(const Owner& target, int from, int to, float seconds, std::function<void(int)> show);

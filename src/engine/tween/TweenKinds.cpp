@@ -5,6 +5,11 @@
 
 namespace huevella {
 
+Tween TweenField(const Owner& target, float& field, float to, float seconds) {
+    return TweenValue(
+        target, [&field] { return field; }, [&field](float value) { field = value; }, to, seconds);
+}
+
 Tween CountTo(const Owner& target, int from, int to, float seconds, std::function<void(int)> show) {
     return TweenValue(
         target, [from] { return from; }, std::move(show), to, seconds);

@@ -17,7 +17,7 @@ const ButtonLook* Button::Look() const {
 }
 
 void Button::Arrange() {
-    UiImage* image = face ? face.Get() : Object().Find<UiImage>();
+    UiImage* image = Object().Find<UiImage>();
     if (image) image->spriteOverride = Look() ? Look()->sprite : Sprite{};
 }
 
@@ -43,8 +43,7 @@ void Button::AffectChildren(UiContext& context) const {
 }
 
 std::optional<Rect> Button::HitBox() const {
-    const Rect box = Area().LocalBox();
-    return Rect{box.min - hitMargin, box.max + hitMargin};
+    return Grown(Area().LocalBox(), hitMargin);
 }
 
 }  // namespace huevella

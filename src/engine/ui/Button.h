@@ -8,7 +8,7 @@ namespace huevella {
 /// How a button differs from its resting look. It changes only what is drawn, so it never gets in
 /// the way of tweens or of code that sets colours, scales and sprites.
 struct ButtonLook {
-    /// Shown by the button's `face`, when set.
+    /// Shown by the image on the button's object, when set.
     Sprite sprite;
     /// For the button and all below it.
     Color tint = WHITE;
@@ -25,8 +25,6 @@ class Button final : public UiElement {
 public:
     Event<> onClick;
 
-    /// The image that shows the looks' sprites. Unless set, the one on its own object.
-    Handle<UiImage> face;
     ButtonLook pressedLook{.tint = {0.92f, 0.92f, 0.92f, 1}, .scale = 0.96f};
     ButtonLook disabledLook{.tint = {1, 1, 1, 0.5f}};
     /// How far beyond its rectangle it can still be hit.

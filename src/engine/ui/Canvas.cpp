@@ -84,7 +84,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     }
     std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
         const bool overlay = canvas->IsOverlay();
-        return std::tuple(overlay, overlay ? 0 : canvas->camera->order, canvas->LayerDrawnIn(),
+        return std::tuple(overlay, overlay ? 0 : canvas->camera->Serial(), canvas->LayerDrawnIn(),
                           canvas->sortingOrder, overlay ? 0 : -canvas->planeDistance,
                           canvas->Serial());
     });

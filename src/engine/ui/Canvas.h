@@ -26,7 +26,6 @@ public:
     /// Its rectangle, to build under.
     UiRect& Area() const { return UiRect::Of(Object()); }
 
-    CanvasMode Mode() const { return mode; }
     /// These take effect at once. While it has no camera it is drawn as an overlay in either mode.
     void SetMode(CanvasMode value);
     void SetCamera(Handle<Camera> value);

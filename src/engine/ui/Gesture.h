@@ -8,6 +8,7 @@
 namespace huevella {
 
 class Canvas;
+class ScrollView;
 
 /// One finger on the UI, from its press on. It turns out to be a click, a drag or nothing.
 /// Destroying it lets go of what it holds.

@@ -24,7 +24,6 @@ void GridLayout::Arrange() {
         UiRect::Of(*child).CenterAt(Anchor::TOP, firstCenter + step * stride, cellSize);
         ++count;
     }
-    if (fitsHeight) Area().SetSizeDeltaY(HeightFor(count));
 }
 
 }  // namespace huevella

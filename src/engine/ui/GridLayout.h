@@ -11,8 +11,6 @@ public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     Padding padding;
-    /// Makes its own rectangle as high as its rows, as the content of a scroll view needs.
-    bool fitsHeight = false;
 
     /// The height that so many cells take, with the padding.
     float HeightFor(int cellCount) const;

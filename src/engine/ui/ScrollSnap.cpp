@@ -38,11 +38,6 @@ void ScrollSnap::GoToPage(int page) {
     onPageChanged.Raise(page);
 }
 
-void ScrollSnap::JumpToPage(int page) {
-    GoToPage(page);
-    if (!IsDragged()) SetOffset(currentPage * ViewLength());
-}
-
 float ScrollSnap::DistanceToPage() const {
     return currentPage * ViewLength() - Offset();
 }

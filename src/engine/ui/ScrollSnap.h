@@ -21,8 +21,6 @@ public:
     void GoToPage(int page);
     void NextPage() { GoToPage(currentPage + 1); }
     void PreviousPage() { GoToPage(currentPage - 1); }
-    /// Shows a page at once.
-    void JumpToPage(int page);
 
     /// Raised with the new page whenever `CurrentPage` has changed, by a swipe or by a call.
     Event<int> onPageChanged;

@@ -34,9 +34,8 @@ SceneObject* TopmostAt(const Canvas& canvas, Vec2 pixel) {
     return topmost;
 }
 
-template <class T>
-T* RunningAbove(const SceneObject& object) {
-    T* found = object.FindAbove<T>();
+Button* ButtonAbove(const SceneObject& object) {
+    Button* found = object.FindAbove<Button>();
     return found && found->IsRunning() ? found : nullptr;
 }
 
@@ -54,7 +53,7 @@ UiHit HitTest(Vec2 pixel) {
     for (const Canvas* canvas : canvases | std::views::reverse) {
         if (Application::IsPaused() && !canvas->takesPointerWhilePaused) continue;
         if (SceneObject* object = TopmostAt(*canvas, pixel)) {
-            return {object, RunningAbove<Button>(*object), RunningAbove<ScrollView>(*object)};
+            return {object, ButtonAbove(*object)};
         }
     }
     return {};
@@ -66,10 +65,6 @@ bool IsPointerOverUi() {
 
 SceneObject* Selected() {
     return selected && selected->IsActiveInScene() ? selected.Get() : nullptr;
-}
-
-void ClearSelection() {
-    selected = nullptr;
 }
 
 void ProcessPointer() {

@@ -6,7 +6,6 @@ namespace huevella {
 
 class Button;
 class SceneObject;
-class ScrollView;
 
 /// What the pointer reaches at one point of the screen.
 struct UiHit {
@@ -14,8 +13,6 @@ struct UiHit {
     SceneObject* object = nullptr;
     /// The nearest button at or above it, interactable or not.
     Button* button = nullptr;
-    /// The nearest scroll view at or above it.
-    ScrollView* scrollView = nullptr;
 
     explicit operator bool() const { return object != nullptr; }
 };
@@ -31,7 +28,6 @@ bool IsPointerOverUi();
 
 /// The object of the interactable button that the last press hit. Null after a press elsewhere.
 SceneObject* Selected();
-void ClearSelection();
 
 /// For the frame loop, right after the input is taken, also while the app is paused: presses,
 /// selects, drags and clicks.

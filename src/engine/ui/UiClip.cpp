@@ -3,12 +3,8 @@
 namespace huevella {
 
 void UiClip::Affect(UiContext& context) const {
-    Rect box = Area().WorldBox();
-    if (context.clip) {
-        box.min = glm::max(box.min, context.clip->min);
-        box.max = glm::max(box.min, glm::min(box.max, context.clip->max));
-    }
-    context.clip = box;
+    const Rect box = Area().WorldBox();
+    context.clip = context.clip ? Intersection(box, *context.clip) : box;
 }
 
 }  // namespace huevella

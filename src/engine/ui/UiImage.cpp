@@ -14,25 +14,6 @@ Rect FittedInto(const Rect& box, Vec2 shape) {
     return Rect::FromSize(box.Center() - size * 0.5f, size);
 }
 
-/// Draws the slice of the box that a hand sweeps from twelve o'clock in `share` of a turn.
-void DrawSweep(Painter& painter, const Texture* texture, const Rect& box, float share, Color tint) {
-    std::vector<Vertex> vertices;
-    const auto add = [&](Vec2 uv) { vertices.push_back({box.min + box.Size() * uv, uv, tint}); };
-    const auto addOnRim = [&](float turns) {
-        const Vec2 hand(std::sin(2 * PI * turns), std::cos(2 * PI * turns));
-        add(0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y)));
-    };
-
-    add({0.5f, 0.5f});
-    addOnRim(0);
-    for (float corner = 0.125f; corner < share; corner += 0.25f) addOnRim(corner);
-    addOnRim(share);
-
-    std::vector<int> indices;
-    for (int i = 2; i < std::ssize(vertices); ++i) indices.insert(indices.end(), {0, i - 1, i});
-    painter.DrawTriangles(vertices, indices, texture);
-}
-
 }  // namespace
 
 UiImage::UiImage(Sprite sprite, Color tint) : sprite(std::move(sprite)) {
@@ -68,17 +49,13 @@ void UiImage::Draw(Painter& painter, Color inherited) const {
     if (shown && preserveAspect) box = FittedInto(box, shown.Size());
 
     const float amount = std::min(fillAmount, 1.0f);
-    if (fillDirection == FillDirection::Clockwise && amount < 1) {
-        DrawSweep(painter, shown.texture.get(), box, amount, tint);
-        return;
-    }
 
     const Vec2 share = fillDirection == FillDirection::FromLeft ? Vec2(amount, 1) : Vec2(1, amount);
     box = Rect::FromSize(box.min, box.Size() * share);
     if (!shown) {
         painter.FillRect(box, tint);
     } else if (shown.borders != SliceBorders{}) {
-        painter.DrawSliced(shown, box, tint, borderScale);
+        painter.DrawSliced(shown, box, tint);
     } else {
         painter.DrawTexture(*shown.texture, box, tint, {{0, 0}, share});
     }

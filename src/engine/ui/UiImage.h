@@ -5,8 +5,8 @@
 
 namespace huevella {
 
-/// From where a partly filled image grows. `Clockwise` sets off at the top.
-enum class FillDirection { FromLeft, FromBottom, Clockwise };
+/// From where a partly filled image grows.
+enum class FillDirection { FromLeft, FromBottom };
 
 /// A sprite, or a plain colour, over its object's rectangle. A sprite with borders is sliced.
 class UiImage final : public UiGraphic {
@@ -21,8 +21,6 @@ public:
     Sprite sprite;
     /// Makes it as large as fits without stretching, in the middle of the rectangle.
     bool preserveAspect = false;
-    /// Canvas units for each pixel of a sliced sprite's borders.
-    float borderScale = 1;
 
     /// How much of it shows, from 0 to 1. A sliced sprite that fills from a side keeps both its
     /// ends.

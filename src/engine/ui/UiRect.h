@@ -65,7 +65,6 @@ public:
     Vec2 AnchorMax() const { return anchorMax; }
     UiRect& SetAnchors(Vec2 min, Vec2 max);
 
-    Vec2 Pivot() const { return pivot; }
     /// Moves the pivot and leaves the rectangle where it is.
     UiRect& SetPivot(Vec2 value);
 
@@ -74,7 +73,6 @@ public:
     UiRect& SetAnchoredX(float x) { return SetAnchoredPosition({x, anchoredPosition.y}); }
     UiRect& SetAnchoredY(float y) { return SetAnchoredPosition({anchoredPosition.x, y}); }
 
-    Vec2 SizeDelta() const { return sizeDelta; }
     UiRect& SetSizeDelta(Vec2 value);
     UiRect& SetSizeDeltaX(float x) { return SetSizeDelta({x, sizeDelta.y}); }
     UiRect& SetSizeDeltaY(float y) { return SetSizeDelta({sizeDelta.x, y}); }

@@ -6,11 +6,6 @@
 namespace huevella {
 namespace {
 
-Tween TweenField(const Owner& target, float& field, float to, float seconds) {
-    return TweenValue(
-        target, [&field] { return field; }, [&field](float value) { field = value; }, to, seconds);
-}
-
 /// The tween belongs to the object, which may outlive its rectangle.
 template <class T, class Get>
 Tween TweenRect(UiRect& area, Get get, UiRect& (UiRect::*set)(T), T to, float seconds) {
@@ -26,17 +21,8 @@ Tween FadeTo(CanvasGroup& group, float alpha, float seconds) {
     return TweenField(group, group.alpha, alpha, seconds);
 }
 
-Tween FadeTo(UiGraphic& graphic, float alpha, float seconds) {
-    return TweenField(graphic, graphic.color.a, alpha, seconds);
-}
-
 Tween FillTo(UiImage& image, float amount, float seconds) {
     return TweenField(image, image.fillAmount, amount, seconds);
-}
-
-Tween SlideTo(UiRect& rect, Vec2 anchoredPosition, float seconds) {
-    return TweenRect(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition,
-                     anchoredPosition, seconds);
 }
 
 Tween SlideXTo(UiRect& rect, float anchoredX, float seconds) {
@@ -47,10 +33,6 @@ Tween SlideXTo(UiRect& rect, float anchoredX, float seconds) {
 Tween SlideYTo(UiRect& rect, float anchoredY, float seconds) {
     const auto y = [](const UiRect& moved) { return moved.AnchoredPosition().y; };
     return TweenRect(rect, y, &UiRect::SetAnchoredY, anchoredY, seconds);
-}
-
-Tween OffsetMinTo(UiRect& rect, Vec2 offset, float seconds) {
-    return TweenRect(rect, &UiRect::OffsetMin, &UiRect::SetOffsetMin, offset, seconds);
 }
 
 Tween OffsetMaxTo(UiRect& rect, Vec2 offset, float seconds) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/state/GameData.h"
+#include "data/util/Helper.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/device/Haptics.h"
 
@@ -47,12 +48,7 @@ void SoundManager::PlaySFX(SoundName name, Callback<> callback) {
     if (name == SoundName::SFX_BUTTON_1) Vibrate();
     const float length = StartEffect(name) ? sfxSource_1->Clip()->Seconds() : 0;
     const float delay = std::max(length + PAUSE_AFTER_EFFECT_SECONDS, LEAST_CALLBACK_SECONDS);
-    StartRoutine(CallAfter(delay, std::move(callback)));
-}
-
-Routine SoundManager::CallAfter(float seconds, Callback<> callback) {
-    co_await Seconds(seconds);
-    callback();
+    StartRoutine(Helper::StartAction(std::move(callback), delay));
 }
 
 void SoundManager::ToggleSFX(bool on) {
@@ -111,7 +107,7 @@ void SoundManager::DoubleSoftHaptic() {
     if (!GameData::Vibration()) return;
     SoftHaptic();
     const auto second = [] { PlayHaptic(Haptic::MediumImpact); };
-    StartRoutine(CallAfter(DOUBLE_HAPTIC_SECONDS, {*this, second}));
+    StartRoutine(Helper::StartAction({*this, second}, DOUBLE_HAPTIC_SECONDS));
 }
 
 }  // namespace huevella

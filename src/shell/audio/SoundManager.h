@@ -71,7 +71,6 @@ protected:
 private:
     bool StartEffect(SoundName name);
     void ResumeMusic();
-    static Routine CallAfter(float seconds, Callback<> callback);
 
     float bgmPlaybackPosition = 0;
 };

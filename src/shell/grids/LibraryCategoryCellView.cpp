@@ -29,6 +29,7 @@ void LibraryCategoryCellView::Initialize(std::shared_ptr<SLCategoryData> categor
     const int columns = PicturesPerRow();
     const float room = HomeRowWidth() - BOTH_MARGINS - PICTURE_GAP * float(columns - 1);
     gridLayoutGroup->columns = columns;
+    gridLayoutGroup->spacing = Vec2(PICTURE_GAP);
     gridLayoutGroup->cellSize = Vec2(room / float(columns));
     ShowFirstPictures(columns * columns);
 }

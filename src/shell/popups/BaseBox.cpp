@@ -1,11 +1,9 @@
 #include "shell/popups/BaseBox.h"
 
-#include <cstdlib>
 #include <utility>
 
-#include <cxxabi.h>
-
 #include "data/state/GameData.h"
+#include "engine/core/TypeName.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -19,14 +17,6 @@ namespace {
 
 constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float POPUP_PLANE_DISTANCE = 5;
-
-std::string ClassNameOf(const BaseBox& box) {
-    const char* mangled = typeid(box).name();
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-    const std::string qualified = readable ? readable.get() : mangled;
-    return qualified.substr(qualified.rfind(':') + 1);
-}
 
 Handle<Camera> CameraOfScreen() {
     if (GameData::isInGameplay) {
@@ -74,7 +64,8 @@ void BaseBox::ShowAsOverlay(int sortingOrder) {
 
 void BaseBox::SetIDPopup() {
     if (popupCanvas) popupCanvas->sortingLayer = SortingLayer::UI;
-    iDPopup = ClassNameOf(*this);
+    const std::string type = TypeName(typeid(*this));
+    iDPopup = type.substr(type.rfind(':') + 1);
 }
 
 void BaseBox::DoAppear() {

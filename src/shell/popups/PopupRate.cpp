@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/state/GameData.h"
+#include "data/util/Helper.h"
 #include "engine/ui/Button.h"
 #include "services/analytics/GameAnalytics.h"
 #include "shell/store/InAppReviewService.h"
@@ -57,12 +58,7 @@ void PopupRate::YesButtonClick() {
 
 void PopupRate::OpenRate() {
     inAppReviewController->StartReview();
-    StartRoutine(CloseAfterReviewStarts());
-}
-
-Routine PopupRate::CloseAfterReviewStarts() {
-    co_await Seconds(CLOSE_AFTER_REVIEW_SECONDS);
-    Close();
+    StartRoutine(Helper::StartAction({*this, &PopupRate::Close}, CLOSE_AFTER_REVIEW_SECONDS));
 }
 
 void PopupRate::OnCloseButtonClicked() {

@@ -36,7 +36,6 @@ protected:
 private:
     void ListenToStars();
     void LightStars(int count);
-    Routine CloseAfterReviewStarts();
 
     static inline Handle<PopupRate> _instance;
 

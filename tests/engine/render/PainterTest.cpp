@@ -30,10 +30,23 @@ TEST_F(Painting, FineDetailAveragesOutWhenShownSmall) {
     for (int y = 0; y < stripes.height; ++y) {
         for (int x = 0; x < stripes.width; x += 4) stripes.At(x, y) = {0, 0, 0, 255};
     }
-    const auto texture = std::make_shared<Texture>(stripes);
-    AddSketch([=](Painter& painter) { painter.DrawTexture(*texture, {{0, 0}, {37, 37}}); });
+    const auto smooth = std::make_shared<Texture>(stripes);
+    const auto pointed = std::make_shared<Texture>(stripes, Filter::Nearest);
+    AddSketch([=](Painter& painter) {
+        painter.DrawTexture(*smooth, {{0, 0}, {37, 37}});
+        painter.DrawTexture(*pointed, {{0, 40}, {37, 77}});
+        painter.DrawTexture(*pointed, {{0, 80}, {166.5f, 246.5f}});
+        painter.DrawTexture(*pointed, {{0, 150}, {999, 1149}});
+    });
     const Bitmap screen = DrawScreen();
-    for (int x = 0; x < 35; ++x) EXPECT_TRUE(Shows(screen.At(x, 9), Mix(WHITE, BLACK, 0.25f))) << x;
+    for (const int y : {9, 49}) {
+        for (int x = 0; x < 35; ++x) {
+            EXPECT_TRUE(Shows(screen.At(x, y), Mix(WHITE, BLACK, 0.25f))) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(Shows(screen.At(2, 100), Mix(WHITE, BLACK, 0.5f)));
+    // Shown larger, it keeps its hard edges.
+    EXPECT_TRUE(Shows(screen.At(2, 160), BLACK) && Shows(screen.At(3, 160), WHITE));
 }
 
 TEST_F(Painting, SlicedSpriteKeepsItsBordersAndStopsAtTheClip) {

@@ -35,6 +35,22 @@ TEST_F(FrameLoop, PhasesKeepTheirOrder) {
     EXPECT_EQ(recorder.phases, "timer start step step update routine tween after end");
 }
 
+TEST_F(FrameLoop, WhatStartsDuringAPauseHearsOfNoResume) {
+    struct Cover : Component {
+        void OnPause(bool paused) override { heard += paused ? "pause " : "resume "; }
+        bool RunsWhilePaused() const override { return true; }
+        std::string heard;
+    };
+    const auto goTo = [this](bool background) {
+        Application::ReportBackground(background);
+        RunFrames();
+    };
+    goTo(true);
+    const Cover& cover = SceneObject::Create().Add<Cover>();
+    for (const bool background : {true, false, true, false}) goTo(background);
+    EXPECT_EQ(cover.heard, "pause resume ");
+}
+
 TEST_F(FrameLoop, TerminationTakesTheFocusAndPausesBeforeThePreferencesAreWritten) {
     struct Saver : Component {
         void Note(const char* what) {

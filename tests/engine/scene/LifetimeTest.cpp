@@ -102,9 +102,9 @@ TEST_F(Lifetime, ObjectMayBeDestroyedFromItsOwnEventRoutineOrTween) {
     runner->StartRoutine(DestroyAndGoOn(runner->Object(), steps));
 
     const Handle mover = SceneObject::Create();
-    MoveTo(*mover, {1, 0, 0}, 1)
-        .OnStep({*mover, [&] { mover->Destroy(); }})
-        .OnComplete({Process(), [] { FAIL(); }});
+    CountTo(*mover, 0, 9, 1, [&](int) {
+        mover->Destroy();
+    }).OnComplete({Process(), [] { FAIL(); }});
 
     RunSeconds(2);
     EXPECT_FALSE(bell || runner || mover);

@@ -58,8 +58,6 @@ TEST_F(UiDrawing, AnImageKeepsItsAspectAndFillsFromWhereItIsTold) {
     EXPECT_EQ(quarters(), (std::array{RED, GROUND, RED, GROUND}));
     image.Filled(FillDirection::FromBottom, 0.5f);
     EXPECT_EQ(quarters(), (std::array{GROUND, GROUND, RED, RED}));
-    image.Filled(FillDirection::Clockwise, 0.75f);
-    EXPECT_EQ(quarters(), (std::array{GROUND, RED, RED, RED}));
     image.fillAmount = -0.5f;
     EXPECT_EQ(quarters(), (std::array{GROUND, GROUND, GROUND, GROUND}));
 }

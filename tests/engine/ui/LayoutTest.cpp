@@ -82,7 +82,6 @@ TEST_F(UiLayout, AGridClosesUpOverHiddenAndDestroyedChildren) {
     grid.cellSize = {400, 200};
     grid.spacing = {40, 20};
     grid.padding.top = 100;
-    grid.fitsHeight = true;
     std::vector<UiRect*> cells;
     for (int i = 0; i < 5; ++i) cells.push_back(&grid.Area().CreateChild());
     cells[0]->Object().Destroy();
@@ -92,7 +91,7 @@ TEST_F(UiLayout, AGridClosesUpOverHiddenAndDestroyedChildren) {
     EXPECT_TRUE(IsBox(cells[1]->WorldBox(), {60, 810}, {260, 910}));
     EXPECT_TRUE(IsBox(cells[3]->WorldBox(), {280, 810}, {480, 910}));
     EXPECT_TRUE(IsBox(cells[4]->WorldBox(), {60, 700}, {260, 800}));
-    EXPECT_EQ(grid.Area().Height(), 520);
+    EXPECT_EQ(grid.HeightFor(3), 520);
 }
 
 TEST_F(UiLayout, TextIsSetAnewWhenItsWordsStyleOrRoomChange) {

@@ -24,10 +24,10 @@ UiRect& AddPage(ScrollSnap& pager, std::string name, Color color, std::string sa
     UiRect& placeholder = card.CreateChild("Placeholder");
     Artwork(placeholder, "Rainbow", "loading/rainbow")
         .Area()
-        .Pin(Anchor::LEFT, {44, 0}, {380, 300});
+        .Pin(Anchor::LEFT, {44, 0}, {350, 280});
     Label(placeholder, "Saying", std::move(saying), TextLook::Heading, Theme::INK_SOFT)
         .Area()
-        .Fill({.left = 440, .right = 40});
+        .Fill({.left = 430, .right = 44});
 
     UiRect& content = card.CreateChild("Content");
     content.Add<ContentTopBanner>();

@@ -25,7 +25,7 @@ void SetScissor(const Rect& box) {
 void SetBlend(Blend blend) {
     if (blend == Blend::Replace) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SetStencil(Stencil stencil, int mark) {

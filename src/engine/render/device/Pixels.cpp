@@ -9,11 +9,12 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
-// Opaque pixels are most of every image, and are the same either way.
+// Most of every image is opaque or clear, and needs no arithmetic.
 template <class Convert>
 Bitmap WithChannelsConverted(Bitmap bitmap, Convert convert) {
     for (Pixel& pixel : bitmap.pixels) {
-        if (pixel.a == 255) continue;
+        if (pixel.a == 0) pixel = {};
+        if (pixel.a == 0 || pixel.a == 255) continue;
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
             *channel = static_cast<std::uint8_t>(convert(*channel, pixel.a));
         }
@@ -23,7 +24,8 @@ Bitmap WithChannelsConverted(Bitmap bitmap, Convert convert) {
 
 Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     const auto mean = [&](std::uint8_t Pixel::*channel) {
-        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) /
+                                         4);
     };
     return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
 }
@@ -43,7 +45,7 @@ Bitmap Premultiplied(Bitmap bitmap) {
 
 Bitmap Unpremultiplied(Bitmap bitmap) {
     return WithChannelsConverted(std::move(bitmap), [](int value, int alpha) {
-        return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+        return std::min(255, (value * 255 + alpha / 2) / alpha);
     });
 }
 

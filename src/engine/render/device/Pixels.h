@@ -19,18 +19,8 @@ Bitmap Extruded(const Bitmap& bitmap);
 
 bool IsOpaque(const Bitmap& bitmap);
 
-/// What both boxes cover. Where they don't meet it has no area.
-inline Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 inline float Area(const Rect& box) {
     return box.Width() * box.Height();
-}
-
-inline Rect Grown(const Rect& box, float margin) {
-    return {box.min - margin, box.max + margin};
 }
 
 inline Rect WholePixelsAround(const Rect& box) {

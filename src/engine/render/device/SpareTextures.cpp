@@ -5,7 +5,7 @@
 namespace huevella {
 
 constexpr std::size_t MOST_SPARES = 24;
-constexpr int MOST_TEXELS = 512 * 512;
+constexpr int MOST_TEXELS = 640 * 640;
 
 std::unique_ptr<DeviceTexture> SpareTextures::Take(Vec2i size, Filter filter) {
     const auto spare = std::ranges::find_if(spares, [&](const auto& texture) {

@@ -38,7 +38,6 @@ TextureRegion TextureLevels::Region(float texelsPerPixel) {
 }
 
 int TextureLevels::LevelFor(float texelsPerPixel) const {
-    if (filter == Filter::Nearest) return 0;
     int level = 0;
     for (; texelsPerPixel > MOST_TEXELS_PER_PIXEL && level + 1 < LEVEL_COUNT; ++level) {
         texelsPerPixel /= 2;
