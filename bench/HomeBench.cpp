@@ -31,7 +31,7 @@ void LaunchToHome(benchmark::State& state) {
 
         // The driver does not wait for the screen, so each frame counts as at least a sixtieth.
         double elapsedMs = driver.report.firstFrameMs;
-        while (Scenes::ActiveName() != "Home" || !Scenes::FindObject("Picture13563") ||
+        while (Scenes::ActiveName() != "Home" || !Scenes::FindObject("Thumbnail") ||
                Scenes::FindObject("Spinner")) {
             const auto start = std::chrono::steady_clock::now();
             driver.RunFrames();
