@@ -129,7 +129,11 @@ TEST_F(Undo, InTheFrameOfTheFillKeepsThePlayOnThatArea) {
 
 TEST_F(Undo, RightAfterAPickBringsTheSwatchesBackForGood) {
     Play(Gallery());
-    Do({"tap:Swatch0", "wait:0.2", "tap:Undo", "wait:2"});
+    Do({"tap:Swatch0", "wait:0.2", "tap:Undo"});
+    for (int frame = 0; frame < 60; ++frame) {
+        driver->RunFrames();
+        ASSERT_TRUE(Shows("Swatches")) << frame;
+    }
     EXPECT_TRUE(driver->CanTap("Swatch0"));
 }
 
