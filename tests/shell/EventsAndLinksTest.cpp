@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "platform/device/PlatformUtil.h"
 #include "shell/events/EventDispatcher.h"
 #include "shell/lifecycle/ProcessDeeplinkManager.h"
 #include "support/EngineTest.h"
@@ -52,6 +53,11 @@ TEST_F(DeepLinks, TheFirstManagerHearsEveryLinkOfTheRun) {
     Application::OnDeepLink().Raise("huevella://open?bonus_id=3");
     EXPECT_TRUE(manager->isPendingDeeplink);
     EXPECT_EQ(manager->deeplinkUrl, "huevella://open?bonus_id=3");
+}
+
+TEST_F(DeepLinks, TheSystemIsAskedForThisAppsOwnSettings) {
+    PlatformUtil::OpenAppSettings();
+    EXPECT_TRUE(log.Contains("android.settings.SETTINGS for package:" + Application::Id()));
 }
 
 }  // namespace

@@ -159,5 +159,15 @@ TEST_F(PopupStack, ASecondControllerDestroysItself) {
     EXPECT_EQ(&BoxController::Instance(), &first);
 }
 
+TEST_F(PopupStack, ADelayedCloseWaitsForTheEndOfTheFrame) {
+    const auto box = OpenBox();
+    box->DelayClose();
+    engine->Update(FRAME_SECONDS);
+    EXPECT_FALSE(BoxController::Instance().IsEmptyStackBox());
+    engine->EndFrame();
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(BoxController::Instance().IsEmptyStackBox());
+}
+
 }  // namespace
 }  // namespace huevella

@@ -67,6 +67,7 @@ void BuildProgressLine(Loading& loading) {
 void BuildTitle(Loading& loading, Camera& camera) {
     Canvas& canvas = ScreenCanvas("LoadingScreen", CANVAS_ORDER);
     canvas.SetMode(CanvasMode::Camera);
+    canvas.sortingLayer = SortingLayer::Default;
     canvas.SetCamera(camera);
     PaperDoodles(SafeArea(canvas));
 

@@ -1,6 +1,7 @@
 #include "content/pack/Packer.h"
 
 #include <atomic>
+#include <functional>
 #include <sstream>
 #include <thread>
 

@@ -54,7 +54,7 @@ int SlPictureDataByLastModifiedComparer::Compare(const std::shared_ptr<SLPicture
     if (!y) return 1;
     if (!x) return -1;
     const auto age = x->LastModified() <=> y->LastModified();
-    return age < 0 ? 1 : age > 0 ? -1 : 0;
+    return std::is_lt(age) ? 1 : std::is_gt(age) ? -1 : 0;
 }
 
 }  // namespace huevella

@@ -16,7 +16,7 @@ struct AudioClip {
     int channels = 1;
     std::vector<std::int16_t> samples;
 
-    float Seconds() const { return float(samples.size() / channels) / float(sampleRate); }
+    float Seconds() const { return float(samples.size()) / float(channels * sampleRate); }
 };
 
 /// Nothing unless it is a whole WAV file of 16-bit mono or stereo samples.

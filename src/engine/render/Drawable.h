@@ -22,8 +22,6 @@ public:
 
     /// An overlay is drawn over all that the cameras drew, and its world is the screen's pixels.
     virtual bool IsOverlay() const { return false; }
-    /// Overlays all lie in one layer, so their sorting order alone ranks them.
-    SortingLayer LayerDrawnIn() const { return IsOverlay() ? SortingLayer::Default : sortingLayer; }
     /// Unless overridden: its layer is one of the camera's, and it lies between the clip planes.
     virtual bool IsSeenBy(const Camera& camera) const;
     /// Unless overridden: that of its object. A canvas answers with its plane distance.

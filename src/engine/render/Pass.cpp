@@ -19,7 +19,7 @@ struct Seen {
     float distance;
 
     auto Rank() const {
-        return std::tuple(drawable->LayerDrawnIn(), drawable->sortingOrder, -distance,
+        return std::tuple(drawable->sortingLayer, drawable->sortingOrder, -distance,
                           drawable->Serial());
     }
 };

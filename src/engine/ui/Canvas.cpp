@@ -17,6 +17,7 @@ Canvas& Canvas::Create(std::string name, int sortingOrder) {
 Canvas& Canvas::AddTo(SceneObject& object, int sortingOrder) {
     object.layer = Layer::UI;
     auto& canvas = object.Add<Canvas>();
+    canvas.sortingLayer = SortingLayer::UI;
     canvas.sortingOrder = sortingOrder;
     canvas.Fit();
     return canvas;
@@ -84,7 +85,7 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     }
     std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
         const bool overlay = canvas->IsOverlay();
-        return std::tuple(overlay, overlay ? 0 : canvas->camera->Serial(), canvas->LayerDrawnIn(),
+        return std::tuple(overlay, overlay ? 0 : canvas->camera->Serial(), canvas->sortingLayer,
                           canvas->sortingOrder, overlay ? 0 : -canvas->planeDistance,
                           canvas->Serial());
     });

@@ -20,7 +20,7 @@ public:
 
     /// A new overlay canvas at the root of the scene.
     static Canvas& Create(std::string name, int sortingOrder = 0);
-    /// Makes `object` an overlay canvas, on the layer `Layer::UI`.
+    /// Makes `object` an overlay canvas, on the layer and the sorting layer named UI.
     static Canvas& AddTo(SceneObject& object, int sortingOrder = 0);
 
     /// Its rectangle, to build under.

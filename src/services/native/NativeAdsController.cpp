@@ -1,5 +1,7 @@
 #include "services/native/NativeAdsController.h"
 
+#include <algorithm>
+
 #include "QuorvaneFoundation/Ads/Native/NativeAdManager.h"
 #include "engine/core/Clock.h"
 #include "platform/ads/NativeAds.h"

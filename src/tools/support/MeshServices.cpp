@@ -111,7 +111,7 @@ std::shared_ptr<Mesh> SimplifyMesh(const Mesh& mesh, float quality) {
     std::vector<std::vector<int>> groups = mesh.SubMeshes();
     for (std::vector<int>& group : groups) {
         if (group.empty()) continue;
-        const float triangles = std::clamp(quality, 0.0f, 1.0f) * float(group.size() / 3);
+        const float triangles = std::clamp(quality, 0.0f, 1.0f) * float(group.size()) / 3;
         const std::size_t wanted = std::min<std::size_t>(3 * std::lround(triangles), group.size());
         group.resize(meshopt_simplify(group.data(), group.data(), group.size(), &vertices[0].x,
                                       vertices.size(), sizeof(Vec3), wanted, ANY_ERROR));

@@ -1,5 +1,7 @@
 #include "QuorvaneFoundation/Ads/Native/NativeAdManager.h"
 
+#include <algorithm>
+
 #include "QuorvaneFoundation/Ads/FirebaseAdsRevenueLogger.h"
 #include "QuorvaneFoundation/Common/OnMainThread.h"
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
