@@ -33,6 +33,9 @@ struct Video {
             // Left to itself, SDL would fall back on a window that nobody can see.
             SDL_SetHint(SDL_HINT_VIDEODRIVER,
                         SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+            // Through GLX, a missing driver is an X error, and Xlib ends the process with a page of
+            // its own; EGL reports it as a failure that we can put in one line.
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
