@@ -8,6 +8,17 @@ int dlclose(void*) {
     return 0;
 }
 
+/// SDL's start on a real display asks the system's message bus, whose library keeps a buffer for
+/// the rest of the process.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+/// What was suppressed is no news, and would spoil the one line that a program ends with.
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 /// These libraries are not instrumented, so the sanitizer sees their accesses but not their locks.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
