@@ -8,6 +8,7 @@ namespace huevella {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// The start of a script that has a display of its own, which it takes down when it ends.
 constexpr std::string_view WITH_OWN_DISPLAY = R"sh(set -eu
@@ -59,6 +60,8 @@ TEST_F(RealWindow, OpensTakesATapAndEndsCleanlyWhenTold) {
     EXPECT_THAT(Files::ReadText(folder / "data/analytics.jsonl").value_or(""),
                 HasSubstr("popup_confirm_exit"));
     EXPECT_TRUE(Files::Exists(folder / "data/preferences.json"));
+    // Without a sound card the game says so once, and the sound libraries say nothing.
+    EXPECT_THAT(Files::ReadText(folder / "game.log").value_or(""), Not(HasSubstr("ALSA")));
 }
 
 TEST_F(RealWindow, WithoutAGraphicsDriverItSaysSoInOneLine) {

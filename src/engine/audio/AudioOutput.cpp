@@ -7,6 +7,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 
@@ -55,6 +56,20 @@ private:
     ALuint source = 0;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The library beneath OpenAL writes to the error stream about every sound card that it fails to
+/// find, where OpenAL's own log level does not reach.
+void QuietenAlsa() {
+    using ErrorHandler = decltype(&IgnoreAlsaError);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (void* found = dlsym(alsa, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(ErrorHandler)>(found)(IgnoreAlsaError);
+    }
+    dlclose(alsa);
+}
+
 }  // namespace
 
 void Open(AudioDevice wanted) {
@@ -63,6 +78,7 @@ void Open(AudioDevice wanted) {
 
     // The library would complain about every sound system that the machine doesn't have.
     setenv("ALSOFT_LOGLEVEL", "0", false);
+    QuietenAlsa();
     const bool loopback = wanted == AudioDevice::Loopback;
     device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (device) context.reset(alcCreateContext(device.get(), loopback ? LOOPBACK_FORMAT : nullptr));
