@@ -68,6 +68,16 @@ TEST_F(ThreadedStartup, FirstLaunchOfflineTakesTheBuiltInCatalogue) {
     EXPECT_EQ(GamePlayerPrefs::CurrentDataVersion(), "shipped");
 }
 
+TEST_F(ThreadedStartup, FailedDownloadWithNoStoredAddressTakesTheBuiltInCatalogue) {
+    // Without the address, nothing says that the file was ever taken whole.
+    WriteFile(folder / "CloudMainStorageData.bin", EncodeCatalogue(CatalogueOf({3})));
+    Publish(CatalogueOf({SERVED_PICTURE}));
+    server.Serve(CATALOGUE_PATH, "", 503);
+    Launch();
+    EXPECT_EQ(OnlyPicture(), BUILT_IN_PICTURE);
+    EXPECT_EQ(GamePlayerPrefs::CurrentDataVersion(), "shipped");
+}
+
 TEST_F(ThreadedStartup, EveryFailureOfTheServiceLeavesTheLocalCopyInUse) {
     const Bytes other = EncodeCatalogue(CatalogueOf({3}));
     WriteFile(folder / "other.bin", other);
