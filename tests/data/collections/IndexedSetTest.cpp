@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "data/collections/IndexedSet.h"
+#include "data/records/SLPictureData.h"
 
 namespace huevella {
 namespace {
@@ -85,6 +86,26 @@ TEST(IndexedSet, NeverReachesPastItselfOrTheArray) {
     EXPECT_THROW(set.CopyTo(array, 3), std::invalid_argument);
     EXPECT_THROW(set.CopyTo(array, -1), std::out_of_range);
     EXPECT_THROW(set[2], std::out_of_range);
+}
+
+TEST(IndexedSet, PicturesRunNewestFirstAndOneStampHoldsOnePicture) {
+    const auto stamped = [](int day) {
+        auto picture = std::make_shared<SLPictureData>(nullptr);
+        picture->SetPictureData(std::make_shared<PictureData>());
+        picture->SetLastModified(*DateTime::FromFields({2024, 5, day}));
+        return picture;
+    };
+    IndexedSet<std::shared_ptr<SLPictureData>> set(SlPictureDataByLastModifiedComparer::Compare);
+    EXPECT_EQ(set.Min(), nullptr);
+
+    const auto yesterday = stamped(1);
+    const auto today = stamped(2);
+    EXPECT_TRUE(set.Add(yesterday));
+    EXPECT_TRUE(set.Add(today));
+    EXPECT_FALSE(set.Add(stamped(2)));
+    EXPECT_EQ(set.Count(), 2);
+    EXPECT_EQ(set[0], today);
+    EXPECT_EQ(set.IndexOfKey(stamped(1)), 1);
 }
 
 }  // namespace
