@@ -107,7 +107,11 @@ void IronSourceAdsMediation::ShowBanner(BannerPosition position) {
 Routine IronSourceAdsMediation::LoadBannerNextFrame(Handle<IronSourceAdsMediation> self,
                                                     BannerPosition position) {
     co_await NextFrame();
-    if (self && self->_currentBannerPosition == position) self->LoadBanner(position);
+    // A banner destroyed since is no longer wanted from this network, and one loaded now would stay
+    // on screen with nobody to hide it.
+    if (self && self->_isBannerLoaded && self->_currentBannerPosition == position) {
+        self->LoadBanner(position);
+    }
 }
 
 void IronSourceAdsMediation::LoadBanner(BannerPosition position) {

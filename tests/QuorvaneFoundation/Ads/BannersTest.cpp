@@ -114,6 +114,15 @@ TEST_F(BannersThreaded, TheMainNetworksBannerIsOnlyAStopGap) {
     Close(Open(Bottom, false));
     EXPECT_THAT(ironSource.Take(), ElementsAre("hide", "destroy"));
     EXPECT_EQ(AdmobBanner(), "bottom");
+
+    fallBack();
+    Open(Top);
+    SkipAhead(7s);
+    Open(Top);
+    RunFrames(3);
+    EXPECT_THAT(ironSource.Take(), ElementsAre("destroy", "destroy"))
+        << "the move to the top was dropped with the banner";
+    EXPECT_EQ(AdmobBanner(), "top");
 }
 
 TEST_F(BannersThreaded, WithoutCollapsibleBannersTheMainNetworkServesAlone) {
