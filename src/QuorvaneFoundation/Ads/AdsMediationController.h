@@ -153,7 +153,8 @@ private:
     void EndInterstitial(bool wasShown);
     /// `slot` is one of the fields below, which only the main thread may read.
     void ReportShowFailed(const Callback<>& slot);
-    Routine ReportRewardNextFrame(const Callback<bool>& slot);
+    /// Only a rewarded ad's result spends the reward; the next show clears it anyway.
+    Routine ReportRewardNextFrame(const Callback<bool>& slot, bool spendsReward);
 
     void ListenToAoa();
     Routine LoadAoaWhenConfigured();

@@ -31,11 +31,12 @@ void AdsMediationController::ReportShowFailed(const Callback<>& slot) {
 }
 
 // Some networks announce the reward only after the closing, so the result waits a frame for it.
-Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot) {
+Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot,
+                                                      bool spendsReward) {
     co_await NextFrame();
     s_isFullScreenAdsShowing = false;
     _isShowPending = false;
-    Report(slot, gotRewarded.exchange(false));
+    Report(slot, spendsReward ? gotRewarded.exchange(false) : gotRewarded.load());
 }
 
 // Interstitial ads
@@ -98,7 +99,7 @@ void AdsMediationController::ListenToRewardedAds() {
     source.OnRewardedSuccess.Add(*this, [this] { gotRewarded = true; });
     source.OnRewardedClosed.Add(*this, [this] {
         MarkShowEnded();
-        RunOnMainThread([this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished)); });
+        RunOnMainThread([this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished, true)); });
         LoadRewardedAds();
     });
     source.OnRewardedDisplayFailed.Add(*this, [this] {
@@ -149,7 +150,7 @@ void AdsMediationController::ListenToRewardedInterstitials() {
         s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
         LoadRewardedInterstitialAds();
         RunOnMainThread(
-            [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished)); });
+            [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished, false)); });
     });
     source.OnRewardedInterstitialDisplayFailed.Add(
         *this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
