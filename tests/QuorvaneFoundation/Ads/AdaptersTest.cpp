@@ -2,6 +2,7 @@
 
 #include "QuorvaneFoundation/Ads/AdmobAdsMediation.h"
 #include "QuorvaneFoundation/Ads/DummyAdsMediation.h"
+#include "QuorvaneFoundation/Ads/FirebaseAdsRevenueLogger.h"
 #include "QuorvaneFoundation/AdsTest.h"
 #include "engine/runtime/Screen.h"
 
@@ -95,6 +96,16 @@ TEST_F(AdaptersThreaded, AdmobMrecIsPlacedByItsPositionAndEarnsAsABanner) {
                 ElementsAre("mrec_show_success ad_platform=admob placement=default_mrec",
                             "ad_impression ad_platform=Admob ad_format=banner value=1.234567 "
                             "currency=USD placement=default_banner"));
+}
+
+TEST_F(AdaptersThreaded, NativeAdRevenueIsReportedWithoutAPlacement) {
+    StartFirebase();
+    FirebaseAdsRevenueLogger::LogAdmobRevenue({800, "GBP"}, "native", std::nullopt);
+    EXPECT_THAT(Attribution(), ElementsAre("ad_revenue source=admob_sdk revenue=0.0008 "
+                                           "currency=GBP network= unit= placement="));
+    EXPECT_THAT(Analytics(),
+                ElementsAre("ad_impression ad_platform=Admob ad_format=native value=0.0008 "
+                            "currency=GBP"));
 }
 
 TEST_F(AdaptersThreaded, DummyNetworkHasNoAdsAndRefusesAnAppOpenShow) {
