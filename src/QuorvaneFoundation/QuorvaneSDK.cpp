@@ -15,8 +15,8 @@ constexpr std::chrono::hours AD_IDS_FRESH_FOR{1};
 constexpr float DOWNLOAD_TIMEOUT_SECONDS = 3;
 
 void QuorvaneSDK::OnCreate() {
-    AdsMediationController::Instance();
-    QVNMainThreadDispatcher::Instance();
+    _adsMediationController = AdsMediationController::Instance();
+    _mainThreadDispatcher = QVNMainThreadDispatcher::Instance();
     if (QVNData::FirstOpenDate() == DateTime()) QVNData::SetFirstOpenDate(DateTime::Now());
     Object().KeepAcrossScenes();
     Object().Add<RestClient>();

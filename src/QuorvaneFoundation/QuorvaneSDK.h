@@ -5,6 +5,9 @@
 namespace QuorvaneFoundation {
 using namespace huevella;
 
+class AdsMediationController;
+class QVNMainThreadDispatcher;
+
 /// The SDK's root, for the first scene. It brings up the long-lived services and keeps the
 /// downloaded ad ids fresh.
 class QuorvaneSDK : public Component {
@@ -18,6 +21,9 @@ protected:
 private:
     Routine DownloadAdIds();
 
+    /// The long-lived services that it brought up.
+    Handle<AdsMediationController> _adsMediationController;
+    Handle<QVNMainThreadDispatcher> _mainThreadDispatcher;
     static inline bool _isRuntimeApiLoaded = false;
 };
 
