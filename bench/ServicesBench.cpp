@@ -5,6 +5,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "services/native/NativeAdsController.h"
 #include "support/TemporaryFolder.h"
 
 namespace huevella {
@@ -13,8 +14,9 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr int WARM_UP_FRAMES = 120;
 
-/// A whole frame, without drawing, of a scene that holds only the services, with every format
-/// loaded and a banner showing. Ten minutes of them take in the watchdog and the banner's refresh.
+/// A whole frame, without drawing, of a scene that holds only the services and a native-ad view,
+/// with every format loaded and a banner showing. Ten minutes of them take in the watchdog and the
+/// banner's refresh.
 void ServicesFrame(benchmark::State& state) {
     const TemporaryFolder folder;
     Engine engine({{folder.Get()}, {}, Display::None, AudioDevice::Silent});
@@ -24,11 +26,12 @@ void ServicesFrame(benchmark::State& state) {
     ads.InitInterstitial();
     ads.PushBannerAppearance(SceneObject::Create(), QuorvaneFoundation::BannerPosition::Bottom,
                              true, true, true);
+    auto& nativeAd = SceneObject::Create().Add<NativeAdsController>();
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         OutstandingWork::WaitForAll(1);
         engine.RunFrame(FRAME_SECONDS, false);
     }
-    if (!ads.IsInterstitialAvailable() || !ads.IsAoaAvailable()) {
+    if (!ads.IsInterstitialAvailable() || !ads.IsAoaAvailable() || !nativeAd.CheckNativeLoaded()) {
         state.SkipWithError("No ads loaded");
     }
 
