@@ -1,4 +1,5 @@
 #include "data/store/DataManager.h"
+#include "engine/image/Bitmap.h"
 #include "engine/io/Settings.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,33 @@ TEST_F(CompletionSequence, TheSnapshotHasTheColoursThatWerePicked) {
     EXPECT_EQ(SnapshotAt({0.2f, 0.5f}), DECOY_COLOR);
     EXPECT_EQ(SnapshotAt({0.8f, 0.5f}), RIGHT_COLOR);
     EXPECT_EQ(SnapshotAt({0.5f, 0.5f}).a, 0);
+}
+
+TEST_F(CompletionSequence, TheDecorIsCopiedOnceAndLiesOverTheAreasInTheSnapshot) {
+    constexpr Pixel LEAF_COLOR{0, 160, 0, 255};
+    LevelDescription level = Outlined();
+    // One unit square, in the middle of the left box.
+    const ImageDescription leaf{.png = EncodePng(Bitmap(10, 10, LEAF_COLOR)), .pixelsPerUnit = 10};
+    level.decor.push_back(
+        {.name = "Leaf", .image = leaf, .position = LEFT_BOX.Center(), .sortingOrder = 20});
+    Play(level);
+    const auto copies = [] {
+        return std::ranges::count_if(Scenes::Roots(),
+                                     [](const SceneObject* root) { return root->name == "Decor"; });
+    };
+    EXPECT_EQ(copies(), 0);
+    Player().TraceOutlines();
+    EXPECT_EQ(copies(), 1);
+
+    Player().PickDecoy();
+    Do({"tap:Undo", "wait:1"});
+    EXPECT_EQ(copies(), 0);
+    Player().TraceOutline();
+    EXPECT_EQ(copies(), 1);
+
+    Player().Finish();
+    EXPECT_EQ(SnapshotAt({0.2f, 0.5f}), LEAF_COLOR);
+    EXPECT_EQ(SnapshotAt({0.1f, 0.5f}), RIGHT_COLOR);
 }
 
 TEST_F(CompletionSequence, ASkipWhileTracingDrawsAndFillsEverything) {
