@@ -49,6 +49,15 @@ TEST_F(Tracing, GoesOnWhereTheFingerWasLiftedAndClosesALoop) {
     EXPECT_TRUE(Lines()[0]->closed);
 }
 
+TEST_F(Tracing, APointTakesLongerOnASlowerOutline) {
+    LevelDescription level = Outlined();
+    level.outlines[0].settings.drawSpeedMultiplier = 0.5f;
+    Play(level);
+    // Once the pen sets off, 0.06 s on each point: 4 frames.
+    HoldFor(PenController::TIME_START_DRAW_LINE + 1);
+    EXPECT_NEAR(TracedPoints(), 15, 2);
+}
+
 TEST_F(Tracing, APressThatBeganOnAButtonNeverDraws) {
     Play(Outlined());
     driver->Press(driver->PointOn("Settings").value());
