@@ -130,6 +130,8 @@ TEST_F(Builders, RoundLineCoversItsShapeWhicheverWayItBends) {
         {"left", LEFT_TURN, false, 23, 0.4275f},
         {"right", {{0, 0, 0}, {1, 0, 0}, {1, -1, 0}}, false, 23, 0.4275f},
         {"straight on", STRAIGHT, false, 20, 0.43f},
+        // Its directions differ in the last bit, which the fan must not take for a whole turn.
+        {"straight on, slanted", {{0, 0, 0}, {.2, .5, 0}, {.6, 1.5, 0}}, false, 20, 0.3531f},
         {"square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, true, 28, 0.79f},
     };
     for (const auto& shape : cases) {

@@ -150,7 +150,10 @@ std::vector<MeshData> RoundLineMeshBuilder::FansUpTo(int lastBend) {
         const float to = Atan2XY(join.fanEnd - center);
         const bool anticlockwise = !join.fanAtTop;
         const float sweep = std::abs(GetAngleBetween(from, to, anticlockwise));
-        const int count = GetTriangleCount(sweep, trianglesPerRevolution);
+        // No bend turns by more than half a turn. Where the line goes straight on, rounding can
+        // put the arc's ends the other way round, which would make the fan a whole disc.
+        const bool straightOn = sweep > Right3;
+        const int count = straightOn ? 0 : GetTriangleCount(sweep, trianglesPerRevolution);
         fans.push_back({SectorVertices(center, width / 2, from, to, anticlockwise, count),
                         SectorTriangles(0, count, anticlockwise),
                         SectorUvs(UV_CENTER, UV_RADIUS, from, to, count, anticlockwise)});
