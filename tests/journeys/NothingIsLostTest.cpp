@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -44,14 +45,20 @@ struct Witness {
     std::atomic<bool> failed;
 };
 
+/// Set HUEVELLA_KILLS to kill the runs more often than the usual ten.
+int Kills() {
+    const char* kills = std::getenv("HUEVELLA_KILLS");
+    return kills ? std::atoi(kills) : 10;
+}
+
 TEST_F(NothingIsLost, WhenTheProcessIsKilledAroundItsSaves) {
-    constexpr int KILLS = 10;
+    const int kills = Kills();
     void* shared =
         mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Witness& witness = *new (shared) Witness{};
     std::random_device chance;
 
-    for (int kill = 0; kill < KILLS && !witness.failed; ++kill) {
+    for (int kill = 0; kill < kills && !witness.failed; ++kill) {
         witness.saving = false;
         const ChildProcess run([&] {
             Guarded([&] {
