@@ -31,6 +31,7 @@ void ColorArea::Setup(ColorAreaConfig& config) {
     otherColor1 = config.otherColor1;
     otherColor2 = config.otherColor2;
     sortingOrder = config.sortingOrder;
+    tolerance = config.tolerance;
     areaPointMultiplier = config.areaPointMultiplier;
     if (!GameplayController::Instance->enableLoadLevel) return;
 

@@ -36,6 +36,8 @@ public:
     Color rightColor;
     Color otherColor1;
     Color otherColor2;
+    /// Kept with the rest of the config; nothing reads it.
+    float tolerance = 0.01f;
     float areaPointMultiplier = 1;
     std::vector<Vec2> boundaryPoints;
 
