@@ -176,15 +176,11 @@ void PaintController::CreateNewSegment(Vec2 tip) {
 
 void PaintController::CheckAreaPoints(Vec2 start, Vec2 end, float radius) {
     std::vector<Vec2>& points = currentColorArea->runtimeAreaPoints;
-    std::vector<int> covered;
-    for (int i = 0; i < std::ssize(points); ++i) {
-        if (IsPointInRange(start, points[i], radius) || IsPointInRange(end, points[i], radius)) {
-            covered.push_back(i);
-        }
-    }
-    RemoveElementsByIndices(points, std::move(covered));
+    RemoveElementsByIndices(points, PointsAtEnds(points, start, end, radius));
 
-    if (!IsCoveredEnough()) return;
+    if (!IsCoveredEnough(points.size(), runtimeOriginalAreaPointsCount, ratioToCheckComplete)) {
+        return;
+    }
     GameplayUIController::Instance->ToggleConfirmColorFillBtn(true);
     Game().tutorialController->StartColorCompleteTutorial();
 }
@@ -202,11 +198,21 @@ void PaintController::RemoveElementsByIndices(std::vector<Vec2>& vectorList,
     vectorList.resize(kept);
 }
 
-bool PaintController::IsCoveredEnough() const {
+std::vector<int> PaintController::PointsAtEnds(std::span<const Vec2> points, Vec2 start, Vec2 end,
+                                               float radius) {
+    std::vector<int> covered;
+    for (int i = 0; i < std::ssize(points); ++i) {
+        if (IsPointInRange(start, points[i], radius) || IsPointInRange(end, points[i], radius)) {
+            covered.push_back(i);
+        }
+    }
+    return covered;
+}
+
+bool PaintController::IsCoveredEnough(std::size_t left, std::size_t original, float ratio) {
     // An area may be too thin to hold a single sample point.
-    if (runtimeOriginalAreaPointsCount == 0) return true;
-    const auto left = static_cast<float>(currentColorArea->runtimeAreaPoints.size());
-    return ratioToCheckComplete >= left / static_cast<float>(runtimeOriginalAreaPointsCount);
+    if (original == 0) return true;
+    return ratio >= static_cast<float>(left) / static_cast<float>(original);
 }
 
 void PaintController::OnAfterUpdate() {

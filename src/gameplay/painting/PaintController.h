@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -82,6 +83,13 @@ public:
     /// Keeps the order of the rest. An index outside the list is passed over.
     static void RemoveElementsByIndices(std::vector<Vec2>& vectorList,
                                         std::vector<int> indicesToRemove);
+    /// The indices of the points within `radius` of either end. The stretch between them does
+    /// not count.
+    static std::vector<int> PointsAtEnds(std::span<const Vec2> points, Vec2 start, Vec2 end,
+                                         float radius);
+    /// Whether the fill may be offered with `left` of the turn's `original` sample points
+    /// unpainted. An area without any may be filled as soon as it is touched.
+    static bool IsCoveredEnough(std::size_t left, std::size_t original, float ratio);
 
     Handle<ColorArea> CurrentColorArea() const { return currentColorArea; }
     /// The slot of the area's own colour.
@@ -102,7 +110,6 @@ private:
     void MakeMaterials();
     void CreateNewSegment(Vec2 tip);
     void CheckAreaPoints(Vec2 start, Vec2 end, float radius);
-    bool IsCoveredEnough() const;
     void DestroyMesh();
     Routine CompleteColorArea();
     Routine FillNextFrame();
