@@ -20,10 +20,15 @@ const char* __lsan_default_options() {
 }
 
 /// These libraries are not instrumented, so the sanitizer sees their accesses but not their locks.
+/// The sound library starts the sound server's client threads even for a device that only mixes.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
            "race:swrast_dri.so\n"
-           "deadlock:swrast_dri.so\n";
+           "deadlock:swrast_dri.so\n"
+           "called_from_lib:libpulse.so\n"
+           "called_from_lib:libpulsecommon\n"
+           "race:libpulse\n"
+           "deadlock:libpulse\n";
 }
 
 }  // extern "C"
