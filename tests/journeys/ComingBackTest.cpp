@@ -5,7 +5,9 @@
 #include "data/state/GameData.h"
 #include "driver/HomeTest.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/scene/Scenes.h"
 #include "platform/device/Haptics.h"
+#include "shell/grids/GridControllers.h"
 
 namespace huevella {
 namespace {
@@ -75,11 +77,20 @@ TEST_F(ComingBackThreaded, APictureThatWasOpenSurvivesBeingKilledInTheBackground
     EarlierRun([&] {
         StartAtHome();
         BeginPicture(202);
-        Do({"background"});
+        Do({"home"});
+        BeginPicture(203);
+        Do({"home"});
+        // Reopened, it comes first again only if it is stored before the progress file is.
+        TapPicture(202);
+        AwaitPicture(202);
+        Do({"wait:1", "background"});
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
     StartAtHome();
     EXPECT_TRUE(IsListed(202, "InProgress"));
+    const GridCell* first = Scenes::FindComponent<InprogressGridController>()->grid->CellAt(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Object().name, "Picture202");
 }
 
 TEST_F(ComingBackThreaded, TheThreeSwitchesAreHeardAndFeltAndKept) {
