@@ -137,6 +137,10 @@ void Driver::RunEngineFrame() {
         engine.Draw();
         Rendering::Finish();
         report.drawCallsMax = std::max(report.drawCallsMax, Rendering::DrawCalls());
+    } else {
+        // A drawn frame hands the device its drawing into textures when it turns to the screen.
+        // Without that the device keeps queueing paint strokes, and the memory they hold piles up.
+        Rendering::Flush();
     }
     const double drawMs = MillisecondsSince(drawStart);
 

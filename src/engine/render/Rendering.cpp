@@ -31,6 +31,10 @@ void DrawFrame() {
     device.drawCallsOfLastFrame = std::exchange(device.drawCallsSoFar, 0);
 }
 
+void Flush() {
+    if (IsAvailable()) glFlush();
+}
+
 void Finish() {
     if (IsAvailable()) glFinish();
 }

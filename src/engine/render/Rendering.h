@@ -10,6 +10,8 @@ bool IsAvailable();
 /// Draws what the cameras see, then the overlays. `Window::Present` shows the result.
 void DrawFrame();
 
+/// Hands the device all that it was given, without waiting for it.
+void Flush();
 /// Waits until the device has done all that it was given.
 void Finish();
 
