@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,9 +19,6 @@ public:
 private:
     /// Positive when the points run anticlockwise.
     float Area() const;
-    /// Whether the corner at position `v` of the first `n` `corners` is an ear.
-    bool Snip(int u, int v, int w, int n, std::span<const int> corners) const;
-    static bool InsideTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 point);
 
     std::vector<Vec2> points;
 };

@@ -1,3 +1,5 @@
+#include <limits>
+#include <numeric>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,73 @@ TEST(Triangulator, GivesClockwiseEarsInTheOrderFound) {
     };
     for (const auto& [polygon, triangles] : cases)
         EXPECT_EQ(Triangulator(polygon).Triangulate(), triangles);
+}
+
+/// Ear clipping that tests every other corner against each ear, one point at a time.
+std::vector<int> ClipEarsOneByOne(const Points& points) {
+    const auto isInside = [](Vec2 a, Vec2 b, Vec2 c, Vec2 point) {
+        return Cross(c - b, point - b) >= 0 && Cross(a - c, point - c) >= 0 &&
+               Cross(b - a, point - a) >= 0;
+    };
+    float area = 0;
+    for (std::size_t q = 0, p = points.size() - 1; q < points.size(); p = q++)
+        area += Cross(points[p], points[q]);
+    std::vector<int> corners(points.size());
+    std::iota(corners.begin(), corners.end(), 0);
+    if (!(area * 0.5f > 0)) std::ranges::reverse(corners);
+
+    std::vector<int> triangles;
+    int left = int(corners.size());
+    for (int attempts = 2 * left, v = left - 1; left > 2 && attempts > 0;) {
+        --attempts;
+        const int u = v < left ? v : 0;
+        v = u + 1 < left ? u + 1 : 0;
+        const int w = v + 1 < left ? v + 1 : 0;
+        const Vec2 a = points[corners[u]], b = points[corners[v]], c = points[corners[w]];
+        bool isEar = Cross(b - a, c - a) >= std::numeric_limits<float>::denorm_min();
+        for (int p = 0; isEar && p < left; ++p) {
+            if (p != u && p != v && p != w && isInside(a, b, c, points[corners[p]])) isEar = false;
+        }
+        if (!isEar) continue;
+        triangles.insert(triangles.end(), {corners[u], corners[w], corners[v]});
+        corners.erase(corners.begin() + v);
+        attempts = 2 * --left;
+    }
+    return triangles;
+}
+
+/// Wavy rings, scribbles that cross themselves, and corners on a coarse lattice, where points
+/// repeat, edges run in line and ears come out flat.
+Points PolygonToCut(std::mt19937& random) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    const int count = 3 + int(random() % 60) + (random() % 4 == 0 ? 300 : 0);
+    Points polygon(count);
+    switch (random() % 3) {
+        case 0: {
+            const float waves = float(random() % 9), depth = 0.4f * unit(random);
+            for (int i = 0; i < count; ++i) {
+                const float angle = 2 * PI * float(i) / float(count);
+                polygon[i] =
+                    (1 + depth * std::sin(waves * angle)) * Vec2(std::cos(angle), std::sin(angle));
+            }
+            break;
+        }
+        case 1:
+            for (Vec2& point : polygon) point = {unit(random) * 6 - 3, unit(random) * 6 - 3};
+            break;
+        default:
+            for (Vec2& point : polygon) point = glm::floor(Vec2(unit(random), unit(random)) * 4.0f);
+    }
+    if (random() % 2) std::ranges::reverse(polygon);
+    return polygon;
+}
+
+TEST(Triangulator, CutsTheSameEarsAsTestingEachCornerOneByOne) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        const Points polygon = PolygonToCut(random);
+        ASSERT_EQ(Triangulator(polygon).Triangulate(), ClipEarsOneByOne(polygon)) << round;
+    }
 }
 
 TEST(MeshUvs, CentreOnTheOriginOrStartAtTheCorner) {
