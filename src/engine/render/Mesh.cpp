@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -28,19 +29,28 @@ std::vector<T> OnePerVertex(std::vector<T> values, std::size_t vertexCount) {
         fmt::format("{} values do not fit a mesh of {} vertices", values.size(), vertexCount));
 }
 
-std::pair<int, int> EndsOf(Mesh::RimEdge edge) {
-    return std::minmax(edge.from, edge.to);
+// An edge as one number that sorts by its lower end, then its upper end, with its direction in
+// the lowest bit. Indices are never negative, so both ends fit in 31 bits.
+std::uint64_t KeyOf(int from, int to) {
+    const auto [low, high] = std::minmax(from, to);
+    return std::uint64_t(low) << 32 | std::uint64_t(high) << 1 | std::uint64_t(from > to);
 }
 
-std::vector<Mesh::RimEdge> ClockwiseEdges(const Mesh& mesh) {
+Mesh::RimEdge EdgeOf(std::uint64_t key) {
+    const int low = int(key >> 32);
+    const int high = int(key >> 1 & 0x7fff'ffff);
+    return key & 1 ? Mesh::RimEdge{high, low} : Mesh::RimEdge{low, high};
+}
+
+std::vector<std::uint64_t> ClockwiseEdges(const Mesh& mesh) {
     const std::vector<int>& triangles = mesh.Triangles();
     const std::vector<Vec3>& points = mesh.Vertices();
-    std::vector<Mesh::RimEdge> edges;
+    std::vector<std::uint64_t> edges;
     edges.reserve(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
         int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
         if (Cross(points[b] - points[a], points[c] - points[a]) > 0) std::swap(b, c);
-        edges.insert(edges.end(), {{a, b}, {b, c}, {c, a}});
+        edges.insert(edges.end(), {KeyOf(a, b), KeyOf(b, c), KeyOf(c, a)});
     }
     return edges;
 }
@@ -127,14 +137,18 @@ void Mesh::RecalculateNormals() {
 
 const std::vector<Mesh::RimEdge>& Mesh::Rim() const {
     if (rim) return *rim;
-    std::vector<RimEdge> edges = ClockwiseEdges(*this);
-    std::ranges::sort(edges, {}, EndsOf);
+    std::vector<std::uint64_t> edges = ClockwiseEdges(*this);
+    std::ranges::sort(edges);
 
+    // Each edge that two triangles share sits next to its twin, whichever way either runs.
+    const auto sameEnds = [&](std::size_t i, std::size_t j) {
+        return edges[i] >> 1 == edges[j] >> 1;
+    };
     rim.emplace();
     for (std::size_t i = 0; i < edges.size(); ++i) {
-        const bool shared = (i > 0 && EndsOf(edges[i - 1]) == EndsOf(edges[i])) ||
-                            (i + 1 < edges.size() && EndsOf(edges[i + 1]) == EndsOf(edges[i]));
-        if (!shared) rim->push_back(edges[i]);
+        const bool shared =
+            (i > 0 && sameEnds(i - 1, i)) || (i + 1 < edges.size() && sameEnds(i + 1, i));
+        if (!shared) rim->push_back(EdgeOf(edges[i]));
     }
     return *rim;
 }

@@ -17,6 +17,8 @@ public:
     struct RimEdge {
         int from;
         int to;
+
+        bool operator==(const RimEdge&) const = default;
     };
 
     std::string name;
