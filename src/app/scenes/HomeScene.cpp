@@ -3,6 +3,7 @@
 #include "app/scenes/home/HomeParts.h"
 #include "app/theme/Widgets.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Memory.h"
 #include "engine/ui/ScrollSnap.h"
 #include "services/ads/ShowHideBannerController.h"
 #include "services/ads/ShowInterstitialController.h"
@@ -67,6 +68,10 @@ DailyViewController& BuildDailyView(UiRect& view) {
 }  // namespace
 
 void BuildHomeScene() {
+    // A picture leaves the heap full of holes. Home is where the player is between pictures, so
+    // that memory goes back to the system here, and not while a picture is being opened.
+    Memory::ReturnFreePages();
+
     // The views measure their grids by its canvas, so the controller is the first to be created.
     auto& home = SceneObject::Create("Home").Add<HomeUIController>();
     home.mainCamera = SceneObject::Create("Camera").Add<Camera>();

@@ -4,10 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/scene/World.h"
 
 namespace huevella {
@@ -31,14 +27,6 @@ SceneObject* FindActive(const std::vector<SceneObject*>& objects, std::string_vi
         if (SceneObject* found = FindActive(object->Children(), name)) return found;
     }
     return nullptr;
-}
-
-// A scene leaves the heap full of holes, which the allocator keeps, as it only ever gives back
-// the free end of the heap. Returning the free pages in between keeps a long run from growing.
-void ReturnFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -83,7 +71,6 @@ void Scenes::CarryOutLoad() {
 
     World::Instance().DoomRoots(false);
     World::Instance().Sweep();
-    ReturnFreeMemory();
 
     activeName = std::move(name);
     Guarded([] { Wire(builders.at(activeName)); });
