@@ -36,14 +36,9 @@ kill -TERM $game
 wait $game
 )sh";
 
+/// Xvfb and xdotool come with the project's packages, so that this always runs.
 class RealWindow : public testing::Test {
 protected:
-    void SetUp() override {
-        if (RunProgram("command -v Xvfb && command -v xdotool").status != 0) {
-            GTEST_SKIP() << "Xvfb and xdotool are needed to open a real window";
-        }
-    }
-
     ProgramRun RunWithOwnDisplay(std::string_view lines) const {
         const Path script = folder / "script.sh";
         EXPECT_TRUE(
