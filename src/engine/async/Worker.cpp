@@ -1,7 +1,11 @@
 #include "engine/async/Worker.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -73,6 +77,45 @@ WorkerPool& Pool() {
 
 void RunOnWorker(std::function<void()> work) {
     Pool().Add(std::move(work));
+}
+
+void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    // A worker may get to its turn only after every index is done and this call has returned. It
+    // keeps the share alive, then, and finds no index left; `work` is only reached for an index.
+    struct Share {
+        const std::function<void(std::size_t)>* work;
+        std::size_t count;
+        std::atomic<std::size_t> next = 0;
+        std::mutex mutex;
+        std::condition_variable allDone;
+        std::size_t done = 0;
+        std::exception_ptr fault;
+
+        void Take() {
+            std::size_t doneHere = 0;
+            std::exception_ptr faultHere;
+            for (std::size_t index; (index = next++) < count; ++doneHere) {
+                try {
+                    (*work)(index);
+                } catch (...) {
+                    if (!faultHere) faultHere = std::current_exception();
+                }
+            }
+            if (doneHere == 0) return;
+            std::scoped_lock lock(mutex);
+            done += doneHere;
+            if (!fault) fault = faultHere;
+            if (done == count) allDone.notify_all();
+        }
+    };
+    const auto share = std::make_shared<Share>(&work, count);
+    for (std::size_t helper = 1; helper < std::min(count, MAX_WORKERS + 1); ++helper) {
+        RunOnWorker([share] { share->Take(); });
+    }
+    share->Take();
+    std::unique_lock lock(share->mutex);
+    share->allDone.wait(lock, [&] { return share->done == count; });
+    if (share->fault) std::rethrow_exception(share->fault);
 }
 
 void FinishWorkerTasks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -43,6 +44,11 @@ void ComputeOnWorker(Work work, std::type_identity_t<Callback<Result>> done) {
         PostToMainThread(deliver);
     });
 }
+
+/// Calls `work` once for each index below `count`, on the workers and on this thread together, and
+/// returns when every call has. The calls must not depend on each other. The first exception that
+/// leaves one is thrown here, once the others are done.
+void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// For shutting down: waits until the workers have nothing left to do.
 void FinishWorkerTasks();

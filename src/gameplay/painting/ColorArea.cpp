@@ -24,7 +24,7 @@ Color RandomColor() {
 
 }  // namespace
 
-void ColorArea::Setup(ColorAreaConfig& config) {
+void ColorArea::Setup(ColorAreaConfig& config, std::shared_ptr<Mesh> mesh) {
     colorAreaConfig = config;
     boundaryPoints = config.boundaryPoints;
     rightColor = config.rightColor;
@@ -35,7 +35,7 @@ void ColorArea::Setup(ColorAreaConfig& config) {
     areaPointMultiplier = config.areaPointMultiplier;
     if (!GameplayController::Instance->enableLoadLevel) return;
 
-    BuildMesh();
+    BuildMesh(mesh ? std::move(mesh) : MakeMesh(boundaryPoints));
     SetBackgroundColor(WHITE);
     ChangeSortingOrder(sortingOrder);
     drawMeshRenderer->sortingOrder = sortingOrder;
@@ -44,16 +44,20 @@ void ColorArea::Setup(ColorAreaConfig& config) {
     polygonData.points = boundaryPoints;
 }
 
-void ColorArea::BuildMesh() {
+std::shared_ptr<Mesh> ColorArea::MakeMesh(std::span<const Vec2> boundaryPoints) {
     std::vector<Vec3> vertices;
     vertices.reserve(boundaryPoints.size());
     for (Vec2 point : boundaryPoints) vertices.emplace_back(point, 0);
 
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(Triangulator(boundaryPoints).Triangulate());
+    mesh->SetTriangles(Triangulator({boundaryPoints.begin(), boundaryPoints.end()}).Triangulate());
     mesh->SetUvs(CalculateUvs(mesh->Vertices()));
     mesh->RecalculateNormals();
+    return mesh;
+}
+
+void ColorArea::BuildMesh(std::shared_ptr<Mesh> mesh) {
     backgroundMeshFilter->mesh = mesh;
     drawMeshFilter->mesh = mesh;
     patternMeshFilter->mesh = mesh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace huevella {
 
 class ColorAreaConfig;
 class EdgeCollider;
+class Mesh;
 class MeshFilter;
 class MeshRenderer;
 
@@ -44,8 +46,11 @@ public:
     /// The player has picked the area's own colour for it.
     bool isRightColor = false;
 
-    /// Builds the area anew, and makes it white. Its sample points stay as they are.
-    void Setup(ColorAreaConfig& config);
+    /// Builds the area anew, and makes it white. Its sample points stay as they are. A mesh that
+    /// `MakeMesh` made from the config's points beforehand saves making it here.
+    void Setup(ColorAreaConfig& config, std::shared_ptr<Mesh> mesh = nullptr);
+    /// The mesh of an area within these points. Any thread may make one.
+    static std::shared_ptr<Mesh> MakeMesh(std::span<const Vec2> boundaryPoints);
 
     /// Shows the pattern that asks for a colour.
     void ToggleBlinkingMaterial();
@@ -61,7 +66,7 @@ public:
     static std::vector<Vec2> CalculateUvs(std::span<const Vec3> vertices);
 
 private:
-    void BuildMesh();
+    void BuildMesh(std::shared_ptr<Mesh> mesh);
     void BuildEdge();
     void SetBackgroundColor(Color color);
 

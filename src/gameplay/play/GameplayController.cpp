@@ -1,12 +1,15 @@
 #include "gameplay/play/GameplayController.h"
 
+#include <span>
 #include <utility>
 
 #include "data/bundles/PictureAssetBundleController.h"
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"
+#include "engine/async/Worker.h"
 #include "engine/core/Log.h"
 #include "engine/geometry/Spline.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 #include "gameplay/drawing/LineGenerator.h"
@@ -142,13 +145,21 @@ void GameplayController::ShowFinishedPicture() {
 }
 
 void GameplayController::BuildColorAreas() {
+    // Triangulating is most of the work, and no area's depends on another's.
+    const auto& configs = levelController->colorAreaConfigs;
+    std::vector<std::span<const Vec2>> outlines;
+    for (const auto& config : configs) outlines.emplace_back(config->boundaryPoints);
+    std::vector<std::shared_ptr<Mesh>> meshes(configs.size());
+    ForEachInParallel(configs.size(),
+                      [&](std::size_t i) { meshes[i] = ColorArea::MakeMesh(outlines[i]); });
+
     const Template& recipe = Templates::Load(ColorArea::TEMPLATE_PATH);
-    for (const auto& config : levelController->colorAreaConfigs) {
+    for (std::size_t i = 0; i < configs.size(); ++i) {
         ColorArea& area = Spawn(recipe).Get<ColorArea>();
-        area.Object().name = config->Object().name;
-        area.Setup(*config);
+        area.Object().name = configs[i]->Object().name;
+        area.Setup(*configs[i], std::move(meshes[i]));
         colorAreaList.push_back(area);
-        config->Object().SetActive(false);
+        configs[i]->Object().SetActive(false);
     }
 }
 

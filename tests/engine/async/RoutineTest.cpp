@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/async/Timer.h"
@@ -134,6 +139,32 @@ TEST_F(ThreadedWork, WorkThatThrowsStillAnswers) {
     log.allowExceptions = true;
     const auto signal = ComputeOnWorker([]() -> int { throw std::runtime_error("broken work"); });
     EXPECT_TRUE(RunUntil([&] { return signal.IsDone() && log.Contains("broken work"); }));
+}
+
+TEST_F(ThreadedWork, EachIndexRunsOnceAcrossThreadsAndAFaultReachesTheCaller) {
+    for (const std::size_t count : std::initializer_list<std::size_t>{0, 1, 2, 1000}) {
+        std::vector<std::atomic<int>> calls(count);
+        std::atomic<int> elsewhere = 0;
+        ForEachInParallel(count, [&](std::size_t index) {
+            ++calls[index];
+            if (!IsMainThread()) ++elsewhere;
+            // Slow enough for the workers to join in.
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        });
+        EXPECT_TRUE(std::ranges::all_of(calls, [](const auto& n) { return n == 1; })) << count;
+        if (count == 1000) {
+            EXPECT_GT(elsewhere, 0);
+        }
+    }
+
+    std::atomic<int> calls = 0;
+    EXPECT_THROW(ForEachInParallel(50,
+                                   [&](std::size_t index) {
+                                       ++calls;
+                                       if (index % 7 == 3) throw std::runtime_error("bad index");
+                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 50);
 }
 
 }  // namespace
