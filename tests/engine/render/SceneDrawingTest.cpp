@@ -86,6 +86,36 @@ TEST_F(SceneDrawing, FinelyDividedHollowRimFadesWithoutGaps) {
     }
 }
 
+// Each cell of the grid a pixel, in two triangles: more than the device is handed at once.
+std::shared_ptr<Mesh> Grid(Vec2i cells) {
+    std::vector<Vec3> corners;
+    for (int y = 0; y <= cells.y; ++y) {
+        for (int x = 0; x <= cells.x; ++x) corners.emplace_back(x, y, 0);
+    }
+    std::vector<int> triangles;
+    const auto at = [&](int x, int y) { return y * (cells.x + 1) + x; };
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x; ++x) {
+            triangles.insert(triangles.end(), {at(x, y), at(x, y + 1), at(x + 1, y + 1)});
+            triangles.insert(triangles.end(), {at(x, y), at(x + 1, y + 1), at(x + 1, y)});
+        }
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(corners));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+TEST_F(SceneDrawing, AHugePassDrawsEveryTriangleInItsOrder) {
+    Show(Grid({SIDE, SIDE}), RED);
+    Show(Grid({SIDE / 2, SIDE}), GREEN).sortingOrder = 1;
+    const Bitmap screen = DrawScreen();
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x : {0, SIDE / 4, SIDE / 2 - 2}) ASSERT_TRUE(Shows(screen.At(x, y), GREEN)) << y;
+        for (int x : {SIDE / 2 + 2, SIDE - 1}) ASSERT_TRUE(Shows(screen.At(x, y), RED)) << y;
+    }
+}
+
 TEST_F(SceneDrawing, StencilConfinesDrawingForAnyReference) {
     WriteShader("Mark", "#pragma stencil write\nvec4 Shade() { return tint; }");
     WriteShader("Inside", "#pragma stencil match\nvec4 Shade() { return tint; }");

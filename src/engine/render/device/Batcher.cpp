@@ -15,6 +15,10 @@ namespace {
 // These two bound the search for an earlier batch to join.
 constexpr std::size_t BATCHES_TO_LOOK_BACK = 24;
 constexpr std::size_t BOXES_PER_BATCH = 32;
+// The device sets up all the triangles that it is handed before it rasterises any, and holds them
+// all until then. Handing a large pass over in parts lets it rasterise one while the next is set
+// up, and bounds the memory that they take.
+constexpr std::size_t TRIANGLES_PER_SUBMISSION = 20'000;
 
 void SetScissor(const Rect& box) {
     const glm::ivec4 pixels(box.min, box.Size());
@@ -52,7 +56,34 @@ void Batcher::Batch::Cover(const Rect& box) {
     covered.back().Include(box);
 }
 
-Batcher::Batcher(Surface& target) : target(target), targetBox(target.Box()), visible(targetBox) {}
+// Passes may be nested: a camera may draw into its texture while the screen's pass is open.
+std::vector<std::unique_ptr<Batcher::Collected>>& Batcher::Spares() {
+    static std::vector<std::unique_ptr<Batcher::Collected>> spares;
+    return spares;
+}
+
+void Batcher::Collected::Clear() {
+    vertices.clear();
+    for (Batch& batch : Batches()) {
+        batch.covered.clear();
+        batch.indices.clear();
+    }
+    batchCount = 0;
+}
+
+Batcher::Batcher(Surface& target) : target(target), targetBox(target.Box()), visible(targetBox) {
+    if (Spares().empty()) {
+        kept = std::make_unique<Collected>();
+    } else {
+        kept = std::move(Spares().back());
+        Spares().pop_back();
+    }
+}
+
+Batcher::~Batcher() {
+    kept->Clear();
+    Spares().push_back(std::move(kept));
+}
 
 void Batcher::SetClip(const std::optional<Rect>& pixels) {
     visible = targetBox;
@@ -62,8 +93,7 @@ void Batcher::SetClip(const std::optional<Rect>& pixels) {
 void Batcher::Clear(Color color) {
     clearColor = color;
     marked.reset();
-    vertices.clear();
-    batches.clear();
+    kept->Clear();
 }
 
 bool Batcher::Begin(const DrawState& state, const Rect& bounds) {
@@ -79,13 +109,14 @@ bool Batcher::Begin(const DrawState& state, const Rect& bounds) {
         marked->Include(WholePixelsAround(seen));
     }
     open = BatchFor(state, bounds, scissor);
-    batches[open].Cover(seen);
+    kept->batches[open].Cover(seen);
     return true;
 }
 
 // Triangles may join an earlier batch as long as nothing drawn since then touches their pixels.
 std::size_t Batcher::BatchFor(const DrawState& state, const Rect& bounds, const Rect& scissor) {
     const Rect seen = Intersection(bounds, scissor);
+    const std::span<Batch> batches = kept->Batches();
     const std::size_t stop = batches.size() - std::min(batches.size(), BATCHES_TO_LOOK_BACK);
     std::size_t earliest = batches.size();
     for (std::size_t i = batches.size(); i-- > stop;) {
@@ -93,7 +124,12 @@ std::size_t Batcher::BatchFor(const DrawState& state, const Rect& bounds, const 
         if (batch.state == state && Intersection(bounds, batch.scissor) == seen) earliest = i;
         if (batch.Covers(seen)) break;
     }
-    if (earliest == batches.size()) batches.push_back({state, scissor});
+    if (earliest < batches.size()) return earliest;
+
+    if (kept->batchCount == kept->batches.size()) kept->batches.emplace_back();
+    Batch& added = kept->batches[kept->batchCount++];
+    added.state = state;
+    added.scissor = scissor;
     return earliest;
 }
 
@@ -106,21 +142,30 @@ void Batcher::Flush() {
     }
     Upload();
     std::size_t firstIndex = 0;
-    for (const Batch& batch : batches) {
+    unsubmitted = 0;
+    for (const Batch& batch : kept->Batches()) {
         Draw(batch, firstIndex);
         firstIndex += batch.indices.size();
     }
 }
 
+// The batches' indices go one after the other.
 void Batcher::Upload() const {
-    std::vector<unsigned> indices;
-    for (const Batch& batch : batches) {
-        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-    }
+    const std::vector<BatchVertex>& vertices = kept->vertices;
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(BatchVertex)},
                  vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(unsigned)},
-                 indices.data(), GL_STREAM_DRAW);
+    const auto bytesOf = [](std::size_t indices) {
+        return static_cast<GLsizeiptr>(indices * sizeof(unsigned));
+    };
+    std::size_t indexCount = 0;
+    for (const Batch& batch : kept->Batches()) indexCount += batch.indices.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytesOf(indexCount), nullptr, GL_STREAM_DRAW);
+    std::size_t firstIndex = 0;
+    for (const Batch& batch : kept->Batches()) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bytesOf(firstIndex), bytesOf(batch.indices.size()),
+                        batch.indices.data());
+        firstIndex += batch.indices.size();
+    }
 }
 
 void Batcher::Draw(const Batch& batch, std::size_t firstIndex) {
@@ -131,10 +176,20 @@ void Batcher::Draw(const Batch& batch, std::size_t firstIndex) {
     SetScissor(batch.scissor);
     SetBlend(state.blend);
     SetStencil(state.shader->stencil, state.stencilMark);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(unsigned)));
+    for (std::size_t at = 0; at < batch.indices.size();) {
+        const std::size_t part =
+            std::min(batch.indices.size() - at, 3 * TRIANGLES_PER_SUBMISSION - unsubmitted);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((firstIndex + at) * sizeof(unsigned)));
+        ++device.drawCallsSoFar;
+        at += part;
+        unsubmitted += part;
+        if (unsubmitted == 3 * TRIANGLES_PER_SUBMISSION) {
+            glFlush();
+            unsubmitted = 0;
+        }
+    }
 
-    ++device.drawCallsSoFar;
     for (const Rect& box : batch.covered) target.NoteDrawn(box);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -37,6 +39,9 @@ struct DrawState {
 class Batcher {
 public:
     explicit Batcher(Surface& target);
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
 
     Rect TargetBox() const { return targetBox; }
     /// The pixels that can be drawn on: the target's, within the clip.
@@ -50,19 +55,19 @@ public:
     /// they must not be added.
     [[nodiscard]] bool Begin(const DrawState& state, const Rect& bounds);
 
-    unsigned NextIndex() const { return static_cast<unsigned>(vertices.size()); }
+    unsigned NextIndex() const { return static_cast<unsigned>(kept->vertices.size()); }
     /// Gives the vertex's index.
     unsigned Add(const BatchVertex& vertex) {
-        vertices.push_back(vertex);
+        kept->vertices.push_back(vertex);
         return NextIndex() - 1;
     }
     void AddTriangle(unsigned a, unsigned b, unsigned c) {
-        std::vector<unsigned>& indices = batches[open].indices;
+        std::vector<unsigned>& indices = kept->batches[open].indices;
         indices.insert(indices.end(), {a, b, c});
     }
     /// The corners go round it.
     void AddQuad(unsigned a, unsigned b, unsigned c, unsigned d) {
-        std::vector<unsigned>& indices = batches[open].indices;
+        std::vector<unsigned>& indices = kept->batches[open].indices;
         indices.insert(indices.end(), {a, b, c, a, c, d});
     }
 
@@ -81,6 +86,19 @@ private:
         void Cover(const Rect& box);
     };
 
+    /// What a pass collects. A picture can fill megabytes of it in every frame, so passes hand it
+    /// on to the next one rather than have the system clear the same pages for each.
+    struct Collected {
+        std::vector<BatchVertex> vertices;
+        /// The first `batchCount` are this pass's; the rest only lend the next pass their memory.
+        std::vector<Batch> batches;
+        std::size_t batchCount = 0;
+
+        std::span<Batch> Batches() { return {batches.data(), batchCount}; }
+        void Clear();
+    };
+
+    static std::vector<std::unique_ptr<Collected>>& Spares();
     std::size_t BatchFor(const DrawState& state, const Rect& bounds, const Rect& scissor);
     void Upload() const;
     void Draw(const Batch& batch, std::size_t firstIndex);
@@ -91,9 +109,10 @@ private:
     std::optional<Color> clearColor;
     /// Where the stencil has been marked in this pass.
     std::optional<Rect> marked;
-    std::vector<BatchVertex> vertices;
-    std::vector<Batch> batches;
+    std::unique_ptr<Collected> kept;
     std::size_t open = 0;
+    /// Indices handed to the device since it was last told to get on with them.
+    std::size_t unsubmitted = 0;
 };
 
 }  // namespace huevella
