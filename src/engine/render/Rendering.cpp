@@ -29,6 +29,8 @@ void DrawFrame() {
     DrawOverlays(batcher);
     batcher.Flush();
     device.drawCallsOfLastFrame = std::exchange(device.drawCallsSoFar, 0);
+    // The first frame should show at once; the loading screen's second has time to spare.
+    if (++device.framesDrawn == 2) device.PrepareAhead();
 }
 
 void Flush() {

@@ -30,6 +30,16 @@ const Program& Device::ProgramOf(const Shader& shader) {
     return *program;
 }
 
+// The driver makes the program that resolves a multisampled surface at its first use, which takes
+// it tens of milliseconds. It makes one for sides that are powers of two and one for the rest, and
+// surfaces have the rest.
+void Device::PrepareAhead() {
+    Surface multisampled({3, 3}, 4);
+    multisampled.NoteDrawn({{0, 0}, {3, 3}});
+    multisampled.Resolved();
+    screen->Bind();
+}
+
 // There is one vertex format and one pair of buffers, so they stay bound for good.
 void Device::DescribeVertices() {
     glGenVertexArrays(1, &vertexArray);

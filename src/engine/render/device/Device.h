@@ -31,9 +31,12 @@ public:
     SpareTextures& Spares() { return *spares; }
     /// Compiles it the first time.
     const Program& ProgramOf(const Shader& shader);
+    /// Has the driver make ahead of need what it would otherwise make in the middle of a picture.
+    void PrepareAhead();
 
     int drawCallsSoFar = 0;
     int drawCallsOfLastFrame = 0;
+    long framesDrawn = 0;
 
 private:
     void DescribeVertices();
