@@ -29,8 +29,8 @@ void DrawFrame() {
     DrawOverlays(batcher);
     batcher.Flush();
     device.drawCallsOfLastFrame = std::exchange(device.drawCallsSoFar, 0);
-    // The first frame should show at once; the loading screen's second has time to spare.
-    if (++device.framesDrawn == 2) device.PrepareAhead();
+    // The loading screen should show at once, and it does in the second frame. It stays a while.
+    if (++device.framesDrawn == 3) device.PrepareAhead();
 }
 
 void Flush() {
