@@ -83,6 +83,9 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     // A worker may get to its turn only after every index is done and this call has returned. It
     // keeps the share alive, then, and finds no index left; `work` is only reached for an index.
     struct Share {
+        Share(const std::function<void(std::size_t)>& work, std::size_t count)
+            : work(&work), count(count) {}
+
         const std::function<void(std::size_t)>* work;
         std::size_t count;
         std::atomic<std::size_t> next = 0;
@@ -108,7 +111,7 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
             if (done == count) allDone.notify_all();
         }
     };
-    const auto share = std::make_shared<Share>(&work, count);
+    const auto share = std::make_shared<Share>(work, count);
     for (std::size_t helper = 1; helper < std::min(count, MAX_WORKERS + 1); ++helper) {
         RunOnWorker([share] { share->Take(); });
     }
