@@ -35,8 +35,8 @@ protected:
 
     void SetUp() override {
         DrawingTest::SetUp();
-        camera = Place<Camera>({SIDE / 2, SIDE / 2, -10});
-        camera->orthographicSize = SIDE / 2;
+        camera = Place<Camera>({SIDE * 0.5f, SIDE * 0.5f, -10});
+        camera->orthographicSize = SIDE * 0.5f;
     }
 
     template <class T, class... Args>
