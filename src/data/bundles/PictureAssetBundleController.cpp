@@ -64,8 +64,8 @@ void PictureAssetBundleController::RequestAssetBundle(
     GameData::SetPictureAssetBundleVersion(id, latest);
 
     if (!url.empty()) {
-        if (isCurrent) LoadBundle(BundlePath(id));
-        StartRoutine(LoadAssetBundle(id, url, request));
+        const bool keptIsOpen = isCurrent && LoadBundle(BundlePath(id));
+        StartRoutine(LoadAssetBundle(id, url, request, keptIsOpen));
     } else if (LoadBundle(BundlePath(id))) {
         StartRoutine(EnterGameplay(request));
     } else {
@@ -73,7 +73,8 @@ void PictureAssetBundleController::RequestAssetBundle(
     }
 }
 
-Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string url, int request) {
+Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string url, int request,
+                                                      bool keptIsOpen) {
     platform::Crashlytics::Instance().Log(fmt::format("Load AssetBundle picId={}", pictureId));
     const HttpCall call = Http::Send({.url = DataManager::Instance().PrefixUrl() + url,
                                       .timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS});
@@ -84,6 +85,9 @@ Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string
         if (level) level->Object().Destroy();
     } else if (level) {
         HandOver(level, response.body);
+        co_await EnterGameplay(request);
+    } else if (keptIsOpen) {
+        // Without the network the bundle kept at the current version still plays.
         co_await EnterGameplay(request);
     } else {
         CannotLoad();

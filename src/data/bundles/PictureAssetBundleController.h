@@ -42,7 +42,8 @@ protected:
     void OnCreate() override;
 
 private:
-    Routine LoadAssetBundle(int pictureId, std::string url, int request);
+    /// Downloads the bundle and plays it; when that fails, plays the kept one if it was opened.
+    Routine LoadAssetBundle(int pictureId, std::string url, int request, bool keptIsOpen);
     Routine EnterGameplay(int request);
     void HandOver(Handle<LevelController> level, Bytes bundle);
 

@@ -30,6 +30,7 @@ protected:
         DataTest::SetUp();
         CloudGameData catalogue = CatalogueOf({1, 2, WITHOUT_ADDRESS});
         catalogue.pictures[0].version = 4;
+        catalogue.pictures[1].version = 1;
         catalogue.pictures[2].dataUrl = "";
         LaunchWith(catalogue);
 
@@ -110,6 +111,8 @@ TEST_F(ThreadedOpeningPictures, BadDownloadOpensNothingAndSparesTheKeptBundle) {
     for (const auto& reply : replies) {
         SCOPED_TRACE(&reply - replies);
         server.Serve("/level2", [reply](const auto&) { return reply; });
+        // The kept bundle is older than the catalogue's, so it isn't played either.
+        GameData::SetPictureAssetBundleVersion(2, 0);
         Open(2);
         EXPECT_EQ(std::exchange(failures, 0), 1);
         EXPECT_FALSE(overlay->IsActive());
@@ -121,10 +124,22 @@ TEST_F(ThreadedOpeningPictures, BadDownloadOpensNothingAndSparesTheKeptBundle) {
 TEST_F(ThreadedOpeningPictures, FailureInGameplayLeadsHome) {
     server.Serve("/level1", BundleSaying("one"));
     Open(1);
+    Files::Remove(Kept(1));
     Application::SetNetworkReachable(false);
     Open(1);
     EXPECT_EQ(Scenes::ActiveName(), "Home");
     EXPECT_FALSE(GameData::isInGameplay);
+}
+
+TEST_F(ThreadedOpeningPictures, WhenTheDownloadFailsTheCurrentKeptBundleIsPlayed) {
+    server.Serve("/level1", BundleSaying("one"));
+    Open(1);
+    server.Serve("/level1", [](const auto&) { return LoopbackServer::Reply{500, ""}; });
+    Open(1);
+    Application::SetNetworkReachable(false);
+    Open(1);
+    EXPECT_THAT(played, ElementsAre("one", "one", "one"));
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(ThreadedOpeningPictures, DamagedKeptBundleIsDownloadedAgain) {
