@@ -1,5 +1,7 @@
 #include "data/store/DataManager.h"
 
+#include "data/service/APIRestClient.h"
+
 namespace huevella {
 namespace {
 
@@ -27,7 +29,10 @@ DataManager& DataManager::Instance() {
 }
 
 std::string DataManager::PrefixUrl() const {
-    return cloudStorage.mainGameData ? cloudStorage.mainGameData->prefixURL.value_or("") : "";
+    // The built-in copy names no address, and the one kept from an earlier run may name one that
+    // has gone: the files of those are fetched from the service that this run is set to use.
+    if (!isCatalogueFromService) return APIRestClient::API_ENDPOINT() + "/";
+    return cloudStorage.mainGameData->prefixURL.value_or("");
 }
 
 const CloudPicture* DataManager::GetCloudPictureById(int id) const {

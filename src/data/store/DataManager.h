@@ -41,7 +41,8 @@ public:
 
     // Lookups
 
-    /// What every thumbnail's and level bundle's address begins with.
+    /// What every thumbnail's and level bundle's address begins with: the catalogue's own prefix
+    /// when this run downloaded it, else the service's address.
     std::string PrefixUrl() const;
 
     /// Null when the catalogue lacks it.
@@ -220,6 +221,8 @@ private:
     bool IsWorthSuggesting(int id, int draw);
 
     CloudStorage cloudStorage;
+    /// Whether `cloudStorage` holds the catalogue that this run downloaded.
+    bool isCatalogueFromService = false;
     GameStorage gameStorage;
     /// False until the progress file has been read, or a damaged one has been moved out of the way.
     bool mayWriteGameStorage = false;

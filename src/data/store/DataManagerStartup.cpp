@@ -14,6 +14,7 @@ void DataManager::Initialize() {
 Routine DataManager::LoadData() {
     loadMainDataCompletionSource = {};
     loadBinarySegmentCompletionSource = {};
+    isCatalogueFromService = false;
     LoadCloudStorageIfNotExists();
     LoadGameStorageIfNotExists();
 
@@ -46,6 +47,7 @@ void DataManager::LoadMainDataFromCloudData(const std::string& url, bool success
                                             CloudGameData data) {
     if (!success) return LoadFromLocal();
     ReplaceCatalogue(std::move(data));
+    isCatalogueFromService = true;
     GamePlayerPrefs::SetCurrentDataVersion(url);
     SetLoadMainDataCompletionSource(true);
 }

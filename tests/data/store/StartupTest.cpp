@@ -105,6 +105,31 @@ TEST_F(ThreadedStartup, EveryFailureOfTheServiceLeavesTheLocalCopyInUse) {
     }
 }
 
+TEST_F(ThreadedStartup, FallbackCataloguesFetchTheirFilesFromTheService) {
+    CloudGameData shipped = CatalogueOf({BUILT_IN_PICTURE});
+    shipped.prefixURL.reset();
+    WriteFile(builtIn / BUILT_IN_CATALOGUE_FILE, EncodeBuiltInCatalogue({shipped, "shipped"}));
+    CloudGameData moved = CatalogueOf({SERVED_PICTURE});
+    moved.prefixURL = "http://127.0.0.1:9/";
+    const auto fetchThumbnail = [&](int id) {
+        server.Serve(fmt::format("/thumbnail{}", id), PngOfWidth(id));
+        store.GetCurrentPictureTextureById(id, {owner, [](PictureKey, auto) {}}, DataRegion::Main);
+        Settle();
+        return Files::Read(Thumbnail(id));
+    };
+
+    server.Serve(VIEW_URLS, "", 500);
+    Launch();
+    EXPECT_EQ(OnlyPicture(), BUILT_IN_PICTURE);
+    EXPECT_EQ(fetchThumbnail(BUILT_IN_PICTURE), PngOfWidth(BUILT_IN_PICTURE));
+
+    LaunchWith(moved);
+    server.Serve(VIEW_URLS, "", 500);
+    Launch();
+    EXPECT_EQ(OnlyPicture(), SERVED_PICTURE);
+    EXPECT_EQ(fetchThumbnail(SERVED_PICTURE), PngOfWidth(SERVED_PICTURE));
+}
+
 TEST_F(ThreadedStartup, LostOrDamagedLocalCopyFallsBackToTheBuiltInOne) {
     const Path local = folder / "CloudMainStorageData.bin";
     for (const bool isLost : {true, false}) {
