@@ -127,14 +127,21 @@ TEST_F(Authoring, KeyEExportsTheObjectsOwnMesh) {
     TapKey(Key::E);
     const Path file = Application::DataFolder() / "ExportedMesh.obj";
     const std::string vertices = "# Huevella mesh\nv 0.5 -1.25 0\nv 0.5 0.3333333 0\nv 1000 0 0\n";
-    const std::string face = "f 1/1/1 2/2/2 3/3/3\n";
-    EXPECT_EQ(Files::ReadText(file),
-              vertices + "vn 0 0 -1\nvn 0 0 -1\nvn 0 0 -1\nvt 0 0\nvt 0 1\nvt 1 0\n" + face);
+    const std::string normals = "vn 0 0 -1\nvn 0 0 -1\nvn 0 0 -1\n";
+    const std::string uvs = "vt 0 0\nvt 0 1\nvt 1 0\n";
+    EXPECT_EQ(Files::ReadText(file), vertices + normals + uvs + "f 1/1/1 2/2/2 3/3/3\n");
 
-    mesh->SetNormals({});
+    // A face refers only to the records that the file holds.
     mesh->SetUvs({});
     TapKey(Key::E);
-    EXPECT_EQ(Files::ReadText(file), vertices + face);
+    EXPECT_EQ(Files::ReadText(file), vertices + normals + "f 1//1 2//2 3//3\n");
+    mesh->SetNormals({});
+    mesh->SetUvs({{0, 0}, {0, 1}, {1, 0}});
+    TapKey(Key::E);
+    EXPECT_EQ(Files::ReadText(file), vertices + uvs + "f 1/1 2/2 3/3\n");
+    mesh->SetUvs({});
+    TapKey(Key::E);
+    EXPECT_EQ(Files::ReadText(file), vertices + "f 1 2 3\n");
 }
 
 TEST_F(Authoring, ScreenshotCameraFitsThePointsButNeverZoomsIn) {

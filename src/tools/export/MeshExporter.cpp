@@ -26,10 +26,16 @@ void MeshExporter::ExportMeshToObj(const Mesh& tempMesh, const Path& path) {
     AddRecords(text, "v", tempMesh.Vertices());
     AddRecords(text, "vn", tempMesh.Normals());
     AddRecords(text, "vt", tempMesh.Uvs());
+    // A corner names a UV and a normal only when the file holds them; all three share its index.
+    const bool hasUvs = !tempMesh.Uvs().empty();
+    const bool hasNormals = !tempMesh.Normals().empty();
+    const std::string_view corner =
+        hasNormals ? (hasUvs ? " {0}/{0}/{0}" : " {0}//{0}") : (hasUvs ? " {0}/{0}" : " {0}");
     const std::vector<int>& corners = tempMesh.Triangles();
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        text += fmt::format("f {0}/{0}/{0} {1}/{1}/{1} {2}/{2}/{2}\n", corners[i] + 1,
-                            corners[i + 1] + 1, corners[i + 2] + 1);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (i % 3 == 0) text += 'f';
+        text += fmt::format(fmt::runtime(corner), corners[i] + 1);
+        if (i % 3 == 2) text += '\n';
     }
     WriteOrThrow(path, AsBytes(text));
     Log::Info("Mesh exported to {}", path.string());
