@@ -148,9 +148,15 @@ TEST_F(Authoring, ScreenshotCameraFitsThePointsButNeverZoomsIn) {
     Screen::SetFormat({500, 1000});
     auto& tool = SceneObject::Create().Add<ObjectScreenshot>();
     tool.targetCamera = SceneObject::Create().Add<Camera>();
+    const std::vector<std::vector<Vec2>> points{{{-2, -3}}, {{2, 3}}};
+    // The camera goes too far back for its ordinary range, and would see nothing there.
+    EXPECT_THROW(tool.ZoomToFitPointsWorldScale(points), std::invalid_argument);
+    EXPECT_EQ(tool.targetCamera->Object().Position(), Vec3(0));
+
+    tool.targetCamera->farClip = 2000;
     for (const auto& [before, after] : {std::pair(1.0f, 3.4f), {10.0f, 9.0f}}) {
         tool.targetCamera->orthographicSize = before;
-        tool.ZoomToFitPointsWorldScale(std::vector<std::vector<Vec2>>{{{-2, -3}}, {{2, 3}}});
+        tool.ZoomToFitPointsWorldScale(points);
         EXPECT_FLOAT_EQ(tool.targetCamera->orthographicSize, after);
         EXPECT_EQ(tool.targetCamera->Object().Position(), Vec3(0, -1, -1318));
     }

@@ -36,9 +36,18 @@ void ObjectScreenshot::ZoomToFitPointsWorldScale(std::span<const std::vector<Vec
     Camera& camera = Require(targetCamera, "targetCamera");
     const float aspect = Screen::Size().x / Screen::Size().y;
     const float fit = paddingFactor * std::max(box.Width() / (2 * aspect), box.Height() / 2);
-    camera.orthographicSize = std::max(fit, camera.orthographicSize) - 1;
     const Vec3 down = camera.Object().Rotation() * Vec3(0, -1, 0);
-    camera.Object().SetPosition(Vec3(box.Center(), CAMERA_DEPTH) + down);
+    const Vec3 place = Vec3(box.Center(), CAMERA_DEPTH) + down;
+    // From that far back a camera of ordinary range sees nothing, and would save a blank picture.
+    const float distance =
+        glm::dot(Vec3(box.Center(), 0) - place, camera.Object().Rotation() * Vec3(0, 0, 1));
+    if (distance < camera.nearClip || distance > camera.farClip) {
+        throw std::invalid_argument(
+            fmt::format("targetCamera sees from {} to {} ahead, but the picture would be {} ahead",
+                        camera.nearClip, camera.farClip, distance));
+    }
+    camera.orthographicSize = std::max(fit, camera.orthographicSize) - 1;
+    camera.Object().SetPosition(place);
 }
 
 void ObjectScreenshot::CaptureObjectAsImage() {
