@@ -32,6 +32,9 @@ void LineMeshDrawer::OnUpdate() {
     if (!IsReady()) return;
     const Vec3 pointer = PointerOnPlane();
     if (std::exchange(isFirstClick, false)) previousMousePosition = pointer;
+    // A still pointer would add a dot inside the last one's end cap, which is older and so never
+    // smaller: it would change nothing on the screen, yet make every later frame longer.
+    if (pointer == previousMousePosition && !tempDrawSegements.empty()) return;
     tempDrawSegements.emplace_back(previousMousePosition, pointer);
     previousMousePosition = pointer;
 }

@@ -24,7 +24,8 @@ protected:
     bool IsReady() const;
 };
 
-/// The brush stroke in its simplest form: a segment for every frame, kept for good.
+/// The brush stroke in its simplest form: a segment for every frame in which the pointer moved,
+/// kept for good.
 class LineMeshDrawer final : public MeshDrawer, public EditorHooks {
 public:
     float lineWidth = 0.1f;

@@ -42,15 +42,17 @@ protected:
     Handle<Camera> camera;
 };
 
-TEST_F(Prototypes, LineDrawerKeepsASegmentForEveryFrameAndWidensThemToTheBrush) {
+TEST_F(Prototypes, LineDrawerKeepsASegmentForEveryMoveAndWidensThemToTheBrush) {
     auto& drawer = Make<LineMeshDrawer>();
     drawer.material = PlainMaterial(BLACK);
+    // A still pointer leaves one dot, of a quad and two caps, however long it stays.
     RunFrames(10);
-    EXPECT_EQ(drawer.combinedMesh->Vertices().size(), 420u);
+    EXPECT_EQ(drawer.combinedMesh->Vertices().size(), 42u);
     DragTo(At(2, 0));
     EXPECT_NEAR(drawer.combinedMesh->Bounds().Height(), 0.05, 1e-4);
     RunSeconds(1);
     EXPECT_NEAR(drawer.combinedMesh->Bounds().Height(), 0.1, 1e-4);
+    EXPECT_EQ(drawer.combinedMesh->Vertices().size(), 84u);
 }
 
 TEST_F(Prototypes, DiscDrawerStampsOnlyBeyondItsThreshold) {
