@@ -67,6 +67,7 @@ public:
 private:
     template <class Item>
     std::vector<Item> All(const auto* tables) {
+        if (tables && !allowance.AdmitsRecordsOf<Item>(*tables)) return {};
         return ReadEach(tables, [&](const auto& table) -> Item { return Record(table); });
     }
 
@@ -77,7 +78,10 @@ private:
     /// A name without a language is skipped, and so is a second one in the same language.
     LocalisedNames Names(const CategoryFBS& category) {
         LocalisedNames names;
-        if (!category.name()) return names;
+        if (!category.name() ||
+            !allowance.AdmitsRecordsOf<LocalisedNames::value_type>(*category.name())) {
+            return names;
+        }
         names.reserve(category.name()->size());
         std::set<std::string> languages;
         for (const NameCategoryFBS* name : *category.name()) {

@@ -24,8 +24,8 @@ const Root* VerifiedRoot(ByteView bytes, const char* identifier = nullptr) {
     return flatbuffers::GetRoot<Root>(bytes.data());
 }
 
-/// Any number of offsets may lead to the same text or vector, so a small buffer can unfold into
-/// more than memory holds. A reader copies them out through this, and gives up when it is
+/// Any number of offsets may lead to the same text, vector or table, so a small buffer can unfold
+/// into more than memory holds. A reader copies them out through this, and gives up when it is
 /// overdrawn.
 class CopyAllowance {
 public:
@@ -37,6 +37,13 @@ public:
     template <class Item>
     bool Admits(const flatbuffers::Vector<Item>& items) {
         bytesLeft -= std::ptrdiff_t(items.size() * sizeof(std::remove_pointer_t<Item>));
+        return !IsOverdrawn();
+    }
+
+    /// Counts a record of this type for each of the tables, and tells whether they may be made.
+    template <class Record, class Item>
+    bool AdmitsRecordsOf(const flatbuffers::Vector<Item>& tables) {
+        bytesLeft -= std::ptrdiff_t(tables.size() * sizeof(Record));
         return !IsOverdrawn();
     }
 

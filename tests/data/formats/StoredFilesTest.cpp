@@ -105,6 +105,20 @@ TEST(CatalogueFile, MayShareItsTextsButNotUnfoldBeyondReason) {
     EXPECT_FALSE(DecodeCatalogue(withCopiesOfOneTitle(1000)));
 }
 
+TEST(CatalogueFile, TablesSharedOverAndOverAreRefused) {
+    const auto withViewsOfCategories = [](std::size_t views, std::size_t categories) {
+        flatbuffers::FlatBufferBuilder builder;
+        const std::vector categoryTables(categories, CreateCategoryFBSDirect(builder, 1));
+        const std::vector viewTables(
+            views, CreateViewFBSDirect(builder, 27, nullptr, nullptr, nullptr, &categoryTables));
+        return FinishedBytes(builder, CreateFileFBSDirect(builder, &viewTables));
+    };
+    EXPECT_EQ(DecodeCatalogue(withViewsOfCategories(20, 20)).value().views.size(), 20u);
+    const Bytes unfolding = withViewsOfCategories(500, 1000);
+    ASSERT_LT(unfolding.size(), 10'000u);
+    EXPECT_FALSE(DecodeCatalogue(unfolding));
+}
+
 TEST(ProgressFile, MatchesAnotherWriterByteForByte) {
     MoveToNewfoundland();
     EXPECT_EQ(Hex(EncodeProgress(SampleProgress())), PROGRESS_HEX);
