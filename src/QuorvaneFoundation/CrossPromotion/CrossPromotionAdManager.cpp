@@ -62,15 +62,21 @@ void CrossPromotionAdManager::OnDownloaded(const std::string& text) {
 
     _adLoading = false;
     std::ignore = Files::Write(CacheFilePath(), AsBytes(text));
-    for (const AdCallback& callback : std::exchange(_pendingAdRequestActions, {})) {
-        Guarded([&] { AnswerWithRandomAd(callback); });
-    }
+    AnswerPendingRequests();
 }
 
 void CrossPromotionAdManager::OnDownloadFailed() {
     _adLoading = false;
     if (const auto text = Files::ReadText(CacheFilePath())) {
         _ads = JsonHelper::getJsonArray<QVNAd>(*text);
+    }
+    // Without a list those who wait go on waiting, and the next request tries again.
+    if (_ads) AnswerPendingRequests();
+}
+
+void CrossPromotionAdManager::AnswerPendingRequests() {
+    for (const AdCallback& callback : std::exchange(_pendingAdRequestActions, {})) {
+        Guarded([&] { AnswerWithRandomAd(callback); });
     }
 }
 

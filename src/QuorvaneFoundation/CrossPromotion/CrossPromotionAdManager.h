@@ -31,8 +31,8 @@ public:
     /// Starts the download ahead of the first request.
     void Initialize();
 
-    /// Answers with a random ad, at once or when the list has been downloaded. With an empty list
-    /// there is no answer. After a failed download only later requests get the cached ads.
+    /// Answers with a random ad, at once or when the list has been downloaded, or read from the
+    /// cache after a failed download. With an empty list there is no answer.
     void RequestAd(AdCallback callback);
     void RemovePendingListener(const AdCallback& callback);
 
@@ -51,6 +51,7 @@ private:
     void LoadFromCloud();
     void OnDownloaded(const std::string& text);
     void OnDownloadFailed();
+    void AnswerPendingRequests();
     void AnswerWithRandomAd(const AdCallback& callback) const;
     void Report(CreateBody create, int adId, const std::string& placement);
 

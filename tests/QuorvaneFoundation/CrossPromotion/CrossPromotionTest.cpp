@@ -100,16 +100,16 @@ TEST_F(CrossPromotionThreaded, WithoutACacheEachRequestTriesAgainUntilTheListPar
     EXPECT_THAT(answers, SizeIs(7));
 }
 
-TEST_F(CrossPromotionThreaded, BadAnswerLeavesTheCacheWhichServesLaterRequests) {
+TEST_F(CrossPromotionThreaded, BadAnswerLeavesTheCacheWhichServesThoseWhoWaitedAndLaterOnes) {
     const std::string cached = R"([{"id": 3}])";
     ASSERT_TRUE(Files::Write(cache, AsBytes(cached)));
     server.Serve(ADS, "[{");
     Request();
     Settle();
-    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(answers, ElementsAre(3));
 
     Request();
-    EXPECT_THAT(answers, ElementsAre(3));
+    EXPECT_THAT(answers, ElementsAre(3, 3));
     EXPECT_EQ(Files::ReadText(cache), cached);
 }
 
