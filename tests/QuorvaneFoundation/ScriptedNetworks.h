@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,10 @@ struct ScriptedConsent : ConsentPlatform, CallLog {
         Note("form");
         answerForm = std::move(done);
     }
+    std::optional<bool> Answer() const override { return answer; }
 
     Callback<const Error&> answerUpdate, answerForm;
+    std::optional<bool> answer;
 };
 
 }  // namespace huevella::platform

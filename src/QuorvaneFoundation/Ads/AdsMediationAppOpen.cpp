@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/ads/ConsentPlatform.h"
+#include "platform/ads/IronSource.h"
 
 namespace QuorvaneFoundation {
 
@@ -110,11 +111,20 @@ void AdsMediationController::OnConsentUpdated(const ConsentPlatform::Error& erro
     }
 }
 
+void AdsMediationController::PassConsentToIronSource() {
+    if (const auto answer = ConsentPlatform::Instance().Answer()) {
+        platform::IronSource::Instance().setConsent(*answer);
+    }
+}
+
 void AdsMediationController::FinishConsent(const ConsentPlatform::Error& error) {
     if (error) {
         Log::Error("{}", *error);
     } else {
-        _dispatcher->Enqueue({*this, [] { QVNData::SetPopupConsentShowed(true); }});
+        _dispatcher->Enqueue({*this, [] {
+                                  QVNData::SetPopupConsentShowed(true);
+                                  PassConsentToIronSource();
+                              }});
     }
     RunOnMainThread([this] { Report(_onConsentFinished); });
 }

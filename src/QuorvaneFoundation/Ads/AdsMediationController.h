@@ -164,6 +164,8 @@ private:
     void OnAoaEnded();
     void OnConsentUpdated(const std::optional<std::string>& error);
     void FinishConsent(const std::optional<std::string>& error);
+    /// The answer the player gave, if any. IronSource keeps what it was told until told otherwise.
+    static void PassConsentToIronSource();
 
     void ListenToBanners();
     void UpdateBannerAppearance();

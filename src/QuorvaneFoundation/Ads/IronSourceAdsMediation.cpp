@@ -4,6 +4,7 @@
 #include "QuorvaneFoundation/Common/QVNMainThreadDispatcher.h"
 #include "QuorvaneFoundation/Config/QuorvaneAppSettingsLoader.h"
 #include "engine/core/Utf8.h"
+#include "platform/ads/ConsentPlatform.h"
 
 namespace QuorvaneFoundation {
 
@@ -13,8 +14,8 @@ using QuorvaneConstants::AD_NETWORK_NAME_NONE;
 using Adapter = IronSourceAdsMediation;
 
 void IronSourceAdsMediation::Init() {
-    // Before a real network is put behind this, it has to be given the player's own answer here.
-    _agent.setConsent(true);
+    // Until the player has answered, nothing is claimed either way.
+    if (const auto answer = ConsentPlatform::Instance().Answer()) _agent.setConsent(*answer);
     _agent.shouldTrackNetworkState(true);
 
     ListenToInterstitials();

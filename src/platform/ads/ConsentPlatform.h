@@ -25,6 +25,9 @@ public:
                         Callback<const Error&> done) = 0;
     /// Answers when the form has been closed, or at once when none is required.
     virtual void LoadAndShowConsentFormIfRequired(Callback<const Error&> done) = 0;
+    /// Whether the player agreed to ads chosen for them, as kept from this run or an earlier one.
+    /// Nothing until the player has answered. Main thread only.
+    virtual std::optional<bool> Answer() const = 0;
 };
 
 }  // namespace huevella::platform

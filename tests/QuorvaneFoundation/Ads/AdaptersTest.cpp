@@ -3,6 +3,7 @@
 #include "QuorvaneFoundation/Ads/AdmobAdsMediation.h"
 #include "QuorvaneFoundation/Ads/DummyAdsMediation.h"
 #include "QuorvaneFoundation/Ads/FirebaseAdsRevenueLogger.h"
+#include "QuorvaneFoundation/Ads/IronSourceAdsMediation.h"
 #include "QuorvaneFoundation/AdsTest.h"
 #include "engine/runtime/Screen.h"
 
@@ -116,10 +117,22 @@ TEST_F(AdaptersThreaded, DummyNetworkHasNoAdsAndRefusesAnAppOpenShow) {
     EXPECT_THROW(dummy.ShowAoa("start"), std::logic_error);
 }
 
-TEST_F(AdaptersThreaded, IronSourceGetsConsentFirstHoldsEarlyLoadsAndHearsOfPauses) {
+TEST_F(AdaptersThreaded, IronSourceIsToldTheKeptConsentFirstAndNothingBeforeAnAnswer) {
+    using Told = std::vector<std::string>;
+    for (const auto& [answer, told] : {std::pair<std::optional<bool>, Told>{{}, {"init"}},
+                                       {false, {"no consent", "init"}},
+                                       {true, {"consent", "init"}}}) {
+        consent.answer = answer;
+        IronSourceAdsMediation adapter;
+        adapter.Init();
+        EXPECT_EQ(ironSource.Take(), told);
+    }
+}
+
+TEST_F(AdaptersThreaded, IronSourceHoldsEarlyLoadsAndHearsOfPauses) {
     AdsMediationController::Instance().LoadInterstitial();
     RunFrames();
-    EXPECT_THAT(ironSource.Take(), ElementsAre("consent", "init"));
+    EXPECT_THAT(ironSource.Take(), ElementsAre("init"));
 
     Send(ironSource.onSdkInitializationCompletedEvent);
     for (const bool away : {true, false}) {

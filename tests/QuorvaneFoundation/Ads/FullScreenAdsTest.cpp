@@ -164,6 +164,31 @@ TEST_F(FullScreenAdsThreaded, ConsentIsAskedAgainAfterAnErrorButNeverAfterAnAnsw
     EXPECT_THAT(ask({}, {}), IsEmpty());
 }
 
+TEST_F(FullScreenAdsThreaded, IronSourceIsToldOnlyTheAnswerThatThePlayerGave) {
+    auto& ads = StartSdk();
+    const struct {
+        std::optional<bool> answer;
+        ConsentPlatform::Error formError;
+        std::vector<std::string> told;
+    } cases[] = {
+        {std::nullopt, {}, {}},
+        {false, {}, {"no consent"}},
+        {true, "no form", {}},
+        {true, {}, {"consent"}},
+    };
+    for (const auto& [answer, formError, told] : cases) {
+        QVNData::SetPopupConsentShowed(false);
+        consent.answer = answer;
+        ads.StartConsentProgress();
+        OnNetworkThread([&] {
+            std::exchange(consent.answerUpdate, {})(std::nullopt);
+            std::exchange(consent.answerForm, {})(formError);
+        });
+        RunFrames();
+        EXPECT_EQ(ironSource.Take(), told);
+    }
+}
+
 TEST_F(FullScreenAdsThreaded, ShowsAreAllAnsweredWhileNoticesRainFromAnotherThread) {
     auto& ads = StartSdk({{"collapsible_banner_enabled", false}});
     SceneObject& screen = SceneObject::Create();

@@ -155,13 +155,19 @@ TEST_F(TestAdsThreaded, RewardedVideosComeBackWithTheNetwork) {
     EXPECT_TRUE(RunUntil([&] { return network.isRewardedVideoAvailable(); }));
 }
 
-TEST_F(TestAdsThreaded, ConsentFormBlocksTheGameUntilItIsAnswered) {
+TEST_F(TestAdsThreaded, ConsentFormBlocksTheGameUntilItIsAnsweredAndKeepsEitherAnswer) {
     CoverScreenWithButton();
-    ConsentPlatform::Instance().LoadAndShowConsentFormIfRequired({Process(), Notice("answered")});
-    EXPECT_THAT(Heard(), IsEmpty());
-    Tap({20, 20});
-    TapOn("ConsentAccept");
-    EXPECT_THAT(Heard(), ElementsAre("answered"));
+    ConsentPlatform& platform = ConsentPlatform::Instance();
+    EXPECT_EQ(platform.Answer(), std::nullopt);
+    for (const auto& [button, agreed] :
+         {std::pair("ConsentDecline", false), {"ConsentAccept", true}}) {
+        platform.LoadAndShowConsentFormIfRequired({Process(), Notice("answered")});
+        EXPECT_THAT(Heard(), IsEmpty());
+        Tap({20, 20});
+        TapOn(button);
+        EXPECT_THAT(Heard(), ElementsAre("answered"));
+        EXPECT_EQ(platform.Answer(), agreed);
+    }
     Tap({20, 20});
     EXPECT_EQ(gameTaps, 1);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/async/MainThread.h"
+#include "engine/core/Log.h"
 #include "platform/ads/IronSource.h"
 #include "platform/ads/desktop/BannerPlaceholder.h"
 #include "platform/ads/desktop/FullScreenPlaceholder.h"
@@ -17,8 +18,11 @@ constexpr double REWARDED_RETRY_SECONDS = 10;
 
 class DesktopIronSource final : public IronSource, public Owner {
 public:
-    // Test ads are the same for everybody, and load alike whether or not the app is in front.
-    void setConsent(bool) override {}
+    // Test ads are the same for everybody, and load alike whether or not the app is in front. The
+    // consent is only written down, so that one can see what a real network would have been told.
+    void setConsent(bool consent) override {
+        Log::Info("IronSource: told that the player {}", consent ? "consents" : "does not consent");
+    }
     void shouldTrackNetworkState(bool) override {}
     void onApplicationPause(bool) override {}
 
