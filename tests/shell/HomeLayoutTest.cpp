@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiText.h"
+#include "platform/device/Haptics.h"
 #include "shell/effects/ButtonLogClick.h"
 #include "shell/home/HomeUIController.h"
 #include "shell/popups/PopupConfirmExit.h"
@@ -49,6 +50,15 @@ TEST_F(HomeLayoutThreaded, TheDailyViewReplacesTheOthers) {
     EXPECT_TRUE(Shows("DailyView"));
     EXPECT_FALSE(Shows("LibraryView") || Shows("MyWorkView") || Shows("CategoryView"));
     EXPECT_EQ(GameData::playFrom, "Daily");
+}
+
+TEST_F(HomeLayoutThreaded, TheCategoryViewGoesBackWithOneClickAndOneBuzz) {
+    StartAtHome();
+    Do({"category:276", "wait:1"});
+    platform::Haptics::TakeRecord();
+    Do({"tap:Back", "wait:1"});
+    EXPECT_FALSE(Shows("CategoryView"));
+    EXPECT_EQ(platform::Haptics::TakeRecord().size(), 1u);
 }
 
 class EveryScreenThreaded : public HomeTest, public testing::WithParamInterface<ScreenFormat> {

@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
-#include "shell/audio/SoundManager.h"
 #include "shell/grids/GridControllers.h"
 #include "shell/home/HomeUIController.h"
 
@@ -45,7 +44,7 @@ void CategoryViewController::OnEnable() {
 }
 
 void CategoryViewController::BackToLibrary() {
-    SoundManager::Instance->PlaySFX(SoundName::SFX_BUTTON_1);
+    // The tab change clicks and buzzes, once.
     HomeUIController::Instance->ShowLibrary();
 }
 
