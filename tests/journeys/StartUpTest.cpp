@@ -17,6 +17,7 @@ TEST_F(StartUpThreaded, TheFirstRunGoesStraightIntoTheFirstPictureAndThenHome) {
     Scenes::OnLoaded().Add(log, [&](const std::string& name) { scenes += name; });
     AwaitPicture(13563);
     EXPECT_EQ(GameData::playFrom, "First_loading");
+    EXPECT_TRUE(GameData::HasPlayPictureBeforeHome());
     EXPECT_TRUE(GameData::GetPenUnlock(0));
     EXPECT_TRUE(GameData::FirstInstall());
 
@@ -69,11 +70,21 @@ TEST_F(StartUpThreaded, AFirstPictureThatTheCatalogueLacksLeadsHome) {
     EXPECT_TRUE(GameData::GetPenUnlock(0));
 }
 
-TEST_F(StartUpThreaded, AFirstPictureThatFailsToLoadLeadsHome) {
-    std::filesystem::remove(content.WriteTo(folder / "content") / PackedLayout::Level(FREE));
+TEST_F(StartUpThreaded, AFirstPictureThatFailsToLoadLeadsHomeAndIsOfferedAgain) {
+    const Path level = content.WriteTo(folder / "content") / PackedLayout::Level(FREE);
+    const Path aside = folder / "level aside";
+    std::filesystem::rename(level, aside);
+    EarlierRun([&] {
+        Start();
+        AwaitScene("Home");
+        EXPECT_FALSE(Shows("LoadingPanel"));
+    });
+    std::filesystem::rename(aside, level);
     Start();
-    AwaitScene("Home");
-    EXPECT_FALSE(Shows("LoadingPanel"));
+    AwaitObject("AdClose");
+    Do({"tap:AdClose"});
+    AwaitPicture(FREE);
+    EXPECT_EQ(GameData::playFrom, "First_loading");
 }
 
 }  // namespace

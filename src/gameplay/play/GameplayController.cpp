@@ -123,6 +123,8 @@ void GameplayController::TakeLevel() {
         PictureAssetBundleController::Instance->LoadLevelController();
     }
     picture = GameData::CurrentPicture;
+    // Not before: a first picture that fails to download is offered again at the next start.
+    if (GameData::playFrom == "First_loading") GameData::SetHasPlayPictureBeforeHome(true);
     const auto& replayed = GameData::currentCompletePicture;
     isUntouchedReplay = replayed && replayed->Id() == picture->Id() && !picture->IsModified() &&
                         !picture->IsCompleted();

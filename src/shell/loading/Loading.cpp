@@ -90,8 +90,8 @@ bool Loading::PrepareFirstPicture() {
     GameData::isLoadNewLevel = true;
     GameData::CurrentPicture = firstPictureBeforeHome;
     firstPictureBeforeHome->SetIsUnlocked(true);
+    // The play loop stores that the first picture was had, once it has opened.
     GameData::playFrom = "First_loading";
-    GameData::SetHasPlayPictureBeforeHome(true);
     return true;
 }
 
