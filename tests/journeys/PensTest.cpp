@@ -80,6 +80,18 @@ TEST_F(PenJourney, TheBackKeyClosesTheOfferAndThePictureIsCompletedOnce) {
     EXPECT_TRUE(Files::Exists(DataManager::FullColorPathForId(APPLE)));
 }
 
+TEST_F(PenJourney, TheOneCatalogueIsStillThereAtHomeAfterAPicture) {
+    OpenApple();
+    std::size_t catalogues = 0;
+    for (SceneObject* root : Scenes::Roots())
+        catalogues += root->FindAllBelow<GameResourceManager>().size();
+    EXPECT_EQ(catalogues, 1u);
+
+    Do({"home"});
+    ASSERT_TRUE(GameResourceManager::Instance);
+    EXPECT_EQ(GameResourceManager::Instance->GetFirstLockedPen()->penID, 1);
+}
+
 TEST_F(PenJourney, TheShopSellsThePensWithinReachAndSwitchesBetweenThoseOwned) {
     OpenApple();
     GameData::SetCompletedPicturesCount(5);

@@ -6,7 +6,6 @@
 #include "app/scenes/GameplayHud.h"
 #include "app/scenes/TutorialOverlays.h"
 #include "app/theme/Effects.h"
-#include "app/theme/Pens.h"
 #include "app/theme/Theme.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffect.h"
@@ -26,7 +25,6 @@
 #include "gameplay/hud/TutorialController.h"
 #include "gameplay/painting/PaintController.h"
 #include "gameplay/painting/RenderTextureToMesh.h"
-#include "gameplay/pens/GameResourceManager.h"
 #include "gameplay/play/GameCameraController.h"
 #include "gameplay/play/GameplayController.h"
 #include "gameplay/play/PlayTimeTracker.h"
@@ -159,11 +157,10 @@ void WishForBanner() {
 
 }  // namespace
 
-// The order matters. The pen needs the catalogue when it is created, the play loop needs the pen
-// and the HUD, and the line generator the play loop. In each frame the touch is judged first, then
-// the pen moves, and then the brush paints.
+// The order matters. The play loop needs the pen and the HUD, and the line generator the play loop.
+// In each frame the touch is judged first, then the pen moves, and then the brush paints. The pen
+// catalogue that the pen needs outlives the scenes.
 void BuildGameplayScene() {
-    SceneObject::Create("PenCatalogue").Add<GameResourceManager>().gamePenData = PenCatalogue();
     WishForBanner();
     Camera& camera = BuildCamera();
     TouchController& touch = SceneObject::Create("Touch").Add<TouchController>();
