@@ -40,6 +40,15 @@ bool IsPointInRange(Vec2 center, Vec2 point, float radius) {
     return glm::distance(center, point) <= radius;
 }
 
+/// Whether the point lies within `radius` of the stretch between the ends, the ends left out.
+bool IsPointNearStretch(Vec2 start, Vec2 end, Vec2 point, float radius) {
+    const Vec2 along = end - start;
+    const float lengthSquared = glm::dot(along, along);
+    if (lengthSquared == 0) return false;
+    const float share = glm::dot(point - start, along) / lengthSquared;
+    return share > 0 && share < 1 && IsPointInRange(start + share * along, point, radius);
+}
+
 }  // namespace
 
 void PaintController::OnStart() {
@@ -176,7 +185,7 @@ void PaintController::CreateNewSegment(Vec2 tip) {
 
 void PaintController::CheckAreaPoints(Vec2 start, Vec2 end, float radius) {
     std::vector<Vec2>& points = currentColorArea->runtimeAreaPoints;
-    RemoveElementsByIndices(points, PointsAtEnds(points, start, end, radius));
+    RemoveElementsByIndices(points, PointsInReach(points, start, end, radius));
 
     if (!IsCoveredEnough(points.size(), runtimeOriginalAreaPointsCount, ratioToCheckComplete)) {
         return;
@@ -198,11 +207,12 @@ void PaintController::RemoveElementsByIndices(std::vector<Vec2>& vectorList,
     vectorList.resize(kept);
 }
 
-std::vector<int> PaintController::PointsAtEnds(std::span<const Vec2> points, Vec2 start, Vec2 end,
-                                               float radius) {
+std::vector<int> PaintController::PointsInReach(std::span<const Vec2> points, Vec2 start, Vec2 end,
+                                                float radius) {
     std::vector<int> covered;
     for (int i = 0; i < std::ssize(points); ++i) {
-        if (IsPointInRange(start, points[i], radius) || IsPointInRange(end, points[i], radius)) {
+        if (IsPointInRange(start, points[i], radius) || IsPointInRange(end, points[i], radius) ||
+            IsPointNearStretch(start, end, points[i], radius)) {
             covered.push_back(i);
         }
     }

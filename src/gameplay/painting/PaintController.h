@@ -83,10 +83,10 @@ public:
     /// Keeps the order of the rest. An index outside the list is passed over.
     static void RemoveElementsByIndices(std::vector<Vec2>& vectorList,
                                         std::vector<int> indicesToRemove);
-    /// The indices of the points within `radius` of either end. The stretch between them does
-    /// not count.
-    static std::vector<int> PointsAtEnds(std::span<const Vec2> points, Vec2 start, Vec2 end,
-                                         float radius);
+    /// The indices of the points within `radius` of any point of the segment, as far as the brush
+    /// paints it.
+    static std::vector<int> PointsInReach(std::span<const Vec2> points, Vec2 start, Vec2 end,
+                                          float radius);
     /// Whether the fill may be offered with `left` of the turn's `original` sample points
     /// unpainted. An area without any may be filled as soon as it is touched.
     static bool IsCoveredEnough(std::size_t left, std::size_t original, float ratio);
