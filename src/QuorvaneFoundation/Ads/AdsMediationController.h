@@ -66,7 +66,7 @@ public:
     /// Raised on the network's thread each time a rewarded ad has loaded.
     Event<bool> OnRewarededReady;
 
-    // Rewarded interstitials. Requests go to the main network, while the results are AdMob's.
+    // Rewarded interstitials. Requests go to the main network, and results come from either.
 
     void InitRewardedInterstitialAds();
     void LoadRewardedInterstitialAds();

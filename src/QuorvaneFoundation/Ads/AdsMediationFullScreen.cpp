@@ -139,21 +139,26 @@ void AdsMediationController::ShowRewardedAds(const std::string& placement, Callb
 
 // Rewarded interstitials
 
+// The main network shows them, and its results count as well as AdMob's: IronSource has none of its
+// own, and shows a rewarded video in their place.
 void AdsMediationController::ListenToRewardedInterstitials() {
-    BaseAdsMediation& source = *_admobMediation;
-    source.OnRewardedInterstitialLoaded.Add(*this, [this] { _rewardedInterstitial.MarkLoaded(); });
-    source.OnRewardedInterstitialLoadFailed.Add(*this, [this] {
+    _admobMediation->OnRewardedInterstitialLoaded.Add(
+        *this, [this] { _rewardedInterstitial.MarkLoaded(); });
+    _admobMediation->OnRewardedInterstitialLoadFailed.Add(*this, [this] {
         RetryWithBackOff(_rewardedInterstitial, &Self::LoadRewardedInterstitialAds);
     });
-    source.OnRewardedInterstitialSuccess.Add(*this, [this] { gotRewarded = true; });
-    source.OnRewardedInterstitialClosed.Add(*this, [this] {
-        s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
-        LoadRewardedInterstitialAds();
-        RunOnMainThread(
-            [this] { StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished, false)); });
-    });
-    source.OnRewardedInterstitialDisplayFailed.Add(
-        *this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
+    for (BaseAdsMediation* source : {_admobMediation.get(), adsMediation.get()}) {
+        source->OnRewardedInterstitialSuccess.Add(*this, [this] { gotRewarded = true; });
+        source->OnRewardedInterstitialClosed.Add(*this, [this] {
+            s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
+            LoadRewardedInterstitialAds();
+            RunOnMainThread([this] {
+                StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished, false));
+            });
+        });
+        source->OnRewardedInterstitialDisplayFailed.Add(
+            *this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
+    }
 }
 
 void AdsMediationController::InitRewardedInterstitialAds() {

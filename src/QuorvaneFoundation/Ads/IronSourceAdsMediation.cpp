@@ -56,10 +56,17 @@ void IronSourceAdsMediation::ListenToRewardedVideos() {
         *this, [this] { _loadedRewardedNetworkName.Set(AD_NETWORK_NAME_NONE); });
     events.onAdRewardedEvent.Add(*this, [this] {
         LogRewardedShowSuccessEvent();
-        InvokeOnRewardedSuccess();
+        _isRewardedInterstitialShow ? InvokeOnRewardedInterstitialSuccess()
+                                    : InvokeOnRewardedSuccess();
     });
-    events.onAdShowFailedEvent.Add(*this, &Adapter::InvokeOnRewardedDisplayFailed);
-    events.onAdClosedEvent.Add(*this, &Adapter::InvokeOnRewardedClosed);
+    events.onAdShowFailedEvent.Add(*this, [this] {
+        _isRewardedInterstitialShow ? InvokeOnRewardedInterstitialDisplayFailed()
+                                    : InvokeOnRewardedDisplayFailed();
+    });
+    events.onAdClosedEvent.Add(*this, [this] {
+        _isRewardedInterstitialShow ? InvokeOnRewardedInterstitialClosed()
+                                    : InvokeOnRewardedClosed();
+    });
 }
 
 void IronSourceAdsMediation::LogImpression(const IronSourceImpressionData& impression) {
@@ -82,12 +89,19 @@ void IronSourceAdsMediation::ShowInterstitial(const std::string& placement) {
 }
 
 void IronSourceAdsMediation::ShowRewardedAds(const std::string& placement) {
-    _currentRewardedPlacement.Set(placement);
-    _agent.showRewardedVideo(placement);
+    ShowRewardedVideo(placement, false);
 }
 
 void IronSourceAdsMediation::ShowRewardedInterstitial(const std::string& placement) {
-    ShowRewardedAds(placement);
+    ShowRewardedVideo(placement, true);
+}
+
+void IronSourceAdsMediation::ShowRewardedVideo(const std::string& placement,
+                                               bool asRewardedInterstitial) {
+    // Before the show, as the network may answer at once on its own thread.
+    _isRewardedInterstitialShow = asRewardedInterstitial;
+    _currentRewardedPlacement.Set(placement);
+    _agent.showRewardedVideo(placement);
 }
 
 void IronSourceAdsMediation::ShowBanner(BannerPosition position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "QuorvaneFoundation/Ads/BaseAdsMediation.h"
@@ -27,9 +28,10 @@ public:
     void ShowRewardedAds(const std::string& placement) override;
 
     void InitRewardedInterstitialAds() override {}
-    bool IsRewardedInterstitialAvailable() const override { return false; }
+    /// The network has none of its own, so a rewarded video stands in.
+    bool IsRewardedInterstitialAvailable() const override { return IsRewardedAdsAvailable(); }
     void LoadRewardedInterstitial() override {}
-    /// Shows a rewarded video, and reports it as one.
+    /// Shows a rewarded video, and reports it as a rewarded interstitial.
     void ShowRewardedInterstitial(const std::string& placement) override;
 
     void InitAoa() override {}
@@ -48,6 +50,7 @@ public:
 private:
     void ListenToInterstitials();
     void ListenToRewardedVideos();
+    void ShowRewardedVideo(const std::string& placement, bool asRewardedInterstitial);
     void LogImpression(const platform::IronSourceImpressionData& impression);
     void LoadBanner(BannerPosition position);
     static Routine LoadBannerNextFrame(Handle<IronSourceAdsMediation> self,
@@ -56,6 +59,9 @@ private:
 
     platform::IronSource& _agent = platform::IronSource::Instance();
     PendingLoads _pendingActions;
+    /// Whether the video last shown was asked for as a rewarded interstitial. Read on the network's
+    /// thread, to tell whose its outcome is.
+    std::atomic<bool> _isRewardedInterstitialShow = false;
     bool _isBannerLoaded = false;
     bool _isAdaptiveBanner = false;
 

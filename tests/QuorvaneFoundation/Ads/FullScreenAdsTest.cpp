@@ -97,19 +97,31 @@ TEST_F(FullScreenAdsThreaded, RewardedAdEndsInOneOutcomeWhicheverWayItsNoticesCo
     }
 }
 
-TEST_F(FullScreenAdsThreaded, RewardedInterstitialIsAPlainVideoThatDoesNotHoldUpLaterShows) {
+TEST_F(FullScreenAdsThreaded, RewardedInterstitialIsAVideoThatReportsToItsOwnCaller) {
     auto& ads = StartSdk();
+    const auto& video = ironSource.rewardedVideo;
     ironSource.hasRewardedVideo = true;
-    ads.InitRewardedInterstitialAds();
-    EXPECT_FALSE(ads.IsRewardedInterstitialAvailable());
-
-    ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
-    Send(ironSource.rewardedVideo.onAdClosedEvent);
+    ads.ShowRewardedAds("pen", Outcome("pen failed"), Outcome<bool>("pen finished"));
+    Send(video.onAdClosedEvent);
     RunFrames(3);
-    EXPECT_THAT(ironSource.Take(), ElementsAre("rewarded bonus"));
+
+    ads.InitRewardedInterstitialAds();
+    ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
+    EXPECT_TRUE(ads.IsFullscreenAdsShowing());
+    Send(video.onAdRewardedEvent);
+    Send(video.onAdClosedEvent);
+    RunFrames(3);
+    EXPECT_FALSE(ads.IsFullscreenAdsShowing() || ads.IsFullscreenShowPending());
+
+    ironSource.hasRewardedVideo = false;
+    ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
+    EXPECT_FALSE(ads.IsFullscreenAdsShowing());
+    Send(video.onAdShowFailedEvent);
+    RunFrames();
+
+    EXPECT_THAT(outcomes, ElementsAre("pen finished false", "finished true", "failed"));
+    EXPECT_THAT(ironSource.Take(), ElementsAre("rewarded pen", "rewarded bonus", "rewarded bonus"));
     EXPECT_THAT(admob.Take(), IsEmpty());
-    EXPECT_THAT(outcomes, IsEmpty()) << "only AdMob's notices would reach these callbacks";
-    EXPECT_FALSE(ads.IsFullscreenShowPending());
 }
 
 TEST_F(FullScreenAdsThreaded, AppOpenAdIsRetriedShownAndReplaced) {
