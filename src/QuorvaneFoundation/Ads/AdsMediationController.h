@@ -39,8 +39,11 @@ public:
     static std::int64_t MilisecondsFromLastFullscreenAdsShown();
 
     /// True from a show or its reservation until its outcome is reported. Another show in that time
-    /// would take over its callbacks.
+    /// would take over its callbacks. A show that hears nothing from its network ends as one that
+    /// failed after `UNANSWERED_SHOW_SECONDS` of game time, which stands still while an ad covers
+    /// the game or the app is away.
     bool IsFullscreenShowPending() const { return _isShowPending || _showReservedBy; }
+    static constexpr float UNANSWERED_SHOW_SECONDS = 10;
     /// Announces an interstitial that `requester` will show shortly. It lapses with the requester.
     void ReserveFullscreenShow(Component& requester) { _showReservedBy = requester; }
 
@@ -118,6 +121,9 @@ private:
     using Self = AdsMediationController;
     using Step = void (Self::*)();
 
+    /// The full-screen format of a show that has not been answered yet.
+    enum class ShowKind { None, Interstitial, Rewarded, RewardedInterstitial };
+
     /// How the loading of one format stands. The networks' threads change it too.
     struct LoadState {
         void MarkRequested();
@@ -148,7 +154,13 @@ private:
     void ListenToInterstitials();
     void ListenToRewardedAds();
     void ListenToRewardedInterstitials();
-    void BeginShow(bool isAvailable);
+    void BeginShow(ShowKind kind, bool isAvailable);
+    /// True for the one answer that a show gets: its network's, or the lack of one. Any thread.
+    bool TakeAnswer(ShowKind kind);
+    Routine FailIfUnanswered(ShowKind kind, int showNumber);
+    /// Whether the show of that format had an answer that it failed.
+    std::function<void()> FailureHandler(ShowKind kind);
+    void FailShow(ShowKind kind);
     static void MarkShowEnded();
     void EndInterstitial(bool wasShown);
     /// `slot` is one of the fields below, which only the main thread may read.
@@ -189,6 +201,7 @@ private:
     std::atomic<std::thread::id> mainThread;
     LoadState _interstitial, _rewarded, _rewardedInterstitial, _aoa;
     std::atomic<bool> gotRewarded = false;
+    std::atomic<ShowKind> _unansweredShow = ShowKind::None;
     std::atomic<bool> _lastAdmobAoaLoadFailed = false;
     std::atomic<const BaseAdsMediation*> _loadedAoaSource = nullptr;
     std::atomic<std::int64_t> _lastAdMediationLoadedTimestamp = 0;
@@ -196,6 +209,8 @@ private:
     // Main thread only
 
     bool _isShowPending = false;
+    /// Counts the shows, so that a wait for an answer knows whether its show is still the latest.
+    int _showNumber = 0;
     Handle<Component> _showReservedBy;
     bool _isAoaShowing = false;
     Callback<bool> onIntersititalFinished;

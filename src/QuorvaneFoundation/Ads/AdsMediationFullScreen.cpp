@@ -3,6 +3,7 @@
 #include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "QuorvaneFoundation/Ads/BaseAdsMediation.h"
 #include "QuorvaneFoundation/Util/UnixTime.h"
+#include "engine/core/Log.h"
 
 namespace QuorvaneFoundation {
 
@@ -10,10 +11,46 @@ std::int64_t AdsMediationController::MilisecondsFromLastFullscreenAdsShown() {
     return UnixTime::NowMilliseconds() - s_lastFullscreenAdsShown;
 }
 
-void AdsMediationController::BeginShow(bool isAvailable) {
+void AdsMediationController::BeginShow(ShowKind kind, bool isAvailable) {
     _isShowPending = true;
     _showReservedBy = nullptr;
     if (isAvailable) s_isFullScreenAdsShowing = true;
+    _unansweredShow = kind;
+    StartRoutine(FailIfUnanswered(kind, ++_showNumber));
+}
+
+bool AdsMediationController::TakeAnswer(ShowKind kind) {
+    return _unansweredShow.compare_exchange_strong(kind, ShowKind::None);
+}
+
+// A network that never answers would otherwise keep every later show waiting for good. One that
+// answers after this is not heard.
+Routine AdsMediationController::FailIfUnanswered(ShowKind kind, int showNumber) {
+    co_await Seconds(UNANSWERED_SHOW_SECONDS);
+    if (showNumber != _showNumber || !TakeAnswer(kind)) co_return;
+    Log::Warning("A full-screen ad had no answer from its network in {} s",
+                 UNANSWERED_SHOW_SECONDS);
+    FailShow(kind);
+}
+
+std::function<void()> AdsMediationController::FailureHandler(ShowKind kind) {
+    return [this, kind] {
+        if (TakeAnswer(kind)) FailShow(kind);
+    };
+}
+
+void AdsMediationController::FailShow(ShowKind kind) {
+    switch (kind) {
+        case ShowKind::Interstitial:
+            return EndInterstitial(false);
+        case ShowKind::Rewarded:
+            ReportShowFailed(onRewardedShowFailed);
+            return LoadRewardedAds();
+        case ShowKind::RewardedInterstitial:
+            return ReportShowFailed(onRewardedInterstitialShowFailed);
+        case ShowKind::None:
+            return;
+    }
 }
 
 void AdsMediationController::MarkShowEnded() {
@@ -46,8 +83,10 @@ void AdsMediationController::ListenToInterstitials() {
     source.OnInterstitialLoaded.Add(*this, [this] { _interstitial.MarkLoaded(); });
     source.OnInterstitialLoadFailed.Add(
         *this, [this] { RetryWithBackOff(_interstitial, &Self::LoadInterstitial); });
-    source.OnInterstitialClosed.Add(*this, [this] { EndInterstitial(true); });
-    source.OnInterstitialDisplayFailed.Add(*this, [this] { EndInterstitial(false); });
+    source.OnInterstitialClosed.Add(*this, [this] {
+        if (TakeAnswer(ShowKind::Interstitial)) EndInterstitial(true);
+    });
+    source.OnInterstitialDisplayFailed.Add(*this, FailureHandler(ShowKind::Interstitial));
 }
 
 void AdsMediationController::InitInterstitial() {
@@ -73,7 +112,7 @@ std::string AdsMediationController::LoadedInterstitialNetwork() const {
 void AdsMediationController::ShowInterstitial(const std::string& placement,
                                               Callback<bool> onFinished) {
     onIntersititalFinished = std::move(onFinished);
-    BeginShow(IsInterstitialAvailable());
+    BeginShow(ShowKind::Interstitial, IsInterstitialAvailable());
     adsMediation->ShowInterstitial(placement);
 }
 
@@ -98,14 +137,12 @@ void AdsMediationController::ListenToRewardedAds() {
         *this, [this] { RetryWithBackOff(_rewarded, &Self::LoadRewardedAds); });
     source.OnRewardedSuccess.Add(*this, [this] { gotRewarded = true; });
     source.OnRewardedClosed.Add(*this, [this] {
+        if (!TakeAnswer(ShowKind::Rewarded)) return;
         MarkShowEnded();
         RunOnMainThread([this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished, true)); });
         LoadRewardedAds();
     });
-    source.OnRewardedDisplayFailed.Add(*this, [this] {
-        ReportShowFailed(onRewardedShowFailed);
-        LoadRewardedAds();
-    });
+    source.OnRewardedDisplayFailed.Add(*this, FailureHandler(ShowKind::Rewarded));
 }
 
 void AdsMediationController::InitRewardedAds() {
@@ -133,7 +170,7 @@ void AdsMediationController::ShowRewardedAds(const std::string& placement, Callb
     gotRewarded = false;
     onRewardedShowFailed = std::move(onShowFailed);
     onRewardedFinished = std::move(onFinished);
-    BeginShow(IsRewardedAvailable());
+    BeginShow(ShowKind::Rewarded, IsRewardedAvailable());
     adsMediation->ShowRewardedAds(placement);
 }
 
@@ -150,6 +187,7 @@ void AdsMediationController::ListenToRewardedInterstitials() {
     for (BaseAdsMediation* source : {_admobMediation.get(), adsMediation.get()}) {
         source->OnRewardedInterstitialSuccess.Add(*this, [this] { gotRewarded = true; });
         source->OnRewardedInterstitialClosed.Add(*this, [this] {
+            if (!TakeAnswer(ShowKind::RewardedInterstitial)) return;
             s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
             LoadRewardedInterstitialAds();
             RunOnMainThread([this] {
@@ -157,7 +195,7 @@ void AdsMediationController::ListenToRewardedInterstitials() {
             });
         });
         source->OnRewardedInterstitialDisplayFailed.Add(
-            *this, [this] { ReportShowFailed(onRewardedInterstitialShowFailed); });
+            *this, FailureHandler(ShowKind::RewardedInterstitial));
     }
 }
 
@@ -180,7 +218,7 @@ void AdsMediationController::ShowRewardedInterstitial(const std::string& placeme
     gotRewarded = false;
     onRewardedInterstitialShowFailed = std::move(onShowFailed);
     onRewardedInterstitialFinished = std::move(onFinished);
-    BeginShow(IsRewardedInterstitialAvailable());
+    BeginShow(ShowKind::RewardedInterstitial, IsRewardedInterstitialAvailable());
     adsMediation->ShowRewardedInterstitial(placement);
 }
 

@@ -1,6 +1,5 @@
 #include "services/ads/ShowInterstitialController.h"
 
-#include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "services/ads/ZOVAAdBreakPanel.h"
 #include "services/config/RemoteConfigManager.h"
 #include "shell/loading/LoadingCanvas.h"
@@ -8,7 +7,6 @@
 namespace huevella {
 
 void ShowInterstitialController::Show() {
-    if (QuorvaneFoundation::AdsMediationController::Instance().IsFullscreenShowPending()) return;
     MusicBreak::MarkPosition();
     BaseShowInterstitialController::Show();
 }

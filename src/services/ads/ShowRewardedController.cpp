@@ -1,15 +1,11 @@
 #include "services/ads/ShowRewardedController.h"
 
-#include "QuorvaneFoundation/Ads/AdsMediationController.h"
 #include "data/records/SLPictureData.h"
 #include "shell/popups/PopupNoInternet.h"
 
 namespace huevella {
 
-using QuorvaneFoundation::AdsMediationController;
-
 void ShowRewardedController::Show() {
-    if (AdsMediationController::Instance().IsFullscreenShowPending()) return;
     MusicBreak::MarkPosition();
     BaseShowRewardedController::Show();
 }

@@ -124,6 +124,42 @@ TEST_F(FullScreenAdsThreaded, RewardedInterstitialIsAVideoThatReportsToItsOwnCal
     EXPECT_THAT(admob.Take(), IsEmpty());
 }
 
+TEST_F(FullScreenAdsThreaded, ShowThatHearsNothingFailsAfterTenSecondsInFrontOfThePlayer) {
+    auto& ads = StartSdk();
+    ironSource.hasInterstitial = true;
+    ironSource.hasRewardedVideo = true;
+    const auto& video = ironSource.rewardedVideo;
+    const struct {
+        std::function<void()> show;
+        const Event<>& lateAnswer;
+        const char* outcome;
+    } cases[] = {
+        {[&] { ads.ShowInterstitial("next", Outcome<bool>("finished")); },
+         ironSource.interstitial.onAdClosedEvent, "finished false"},
+        {[&] { ads.ShowRewardedAds("pen", Outcome("failed"), Outcome<bool>("finished")); },
+         video.onAdClosedEvent, "failed"},
+        {[&] {
+             ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
+         },
+         video.onAdClosedEvent, "failed"},
+    };
+    for (const auto& [show, lateAnswer, outcome] : cases) {
+        show();
+        Application::ReportBackground(true);
+        RunSeconds(60);
+        Application::ReportBackground(false);
+        RunSeconds(9.9);
+        EXPECT_TRUE(ads.IsFullscreenAdsShowing() && ads.IsFullscreenShowPending());
+        EXPECT_THAT(outcomes, IsEmpty()) << "time away from the game does not count";
+
+        RunSeconds(0.2);
+        EXPECT_FALSE(ads.IsFullscreenAdsShowing() || ads.IsFullscreenShowPending());
+        Send(lateAnswer);
+        RunFrames(3);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(outcome));
+    }
+}
+
 TEST_F(FullScreenAdsThreaded, AppOpenAdIsRetriedShownAndReplaced) {
     auto& ads = StartSdk();
     ads.InitAoa();
@@ -210,9 +246,10 @@ TEST_F(FullScreenAdsThreaded, ShowsAreAllAnsweredWhileNoticesRainFromAnotherThre
             ironSource.interstitial.onAdReadyEvent.Raise("net");
             ironSource.rewardedVideo.onAdAvailableEvent.Raise("net");
             ironSource.banner.onAdLoadedEvent.Raise();
-            if (closingsDue.exchange(0, std::memory_order_relaxed) > 0) {
+            if (closingsDue > 0) {
                 ironSource.interstitial.onAdShowSucceededEvent.Raise();
                 ironSource.interstitial.onAdClosedEvent.Raise();
+                closingsDue = 0;
             }
             std::this_thread::sleep_for(100us);
         }
@@ -221,8 +258,11 @@ TEST_F(FullScreenAdsThreaded, ShowsAreAllAnsweredWhileNoticesRainFromAnotherThre
     constexpr std::size_t SHOWS = 100;
     for (std::size_t shown = 0; shown < SHOWS; ++shown) {
         ads.ShowInterstitial("next", Outcome<bool>("finished"));
-        closingsDue.store(1, std::memory_order_relaxed);
+        closingsDue = 1;
         ads.PushBannerAppearance(screen, BannerPosition::Bottom, true, true, false);
+        // Frames run far faster here than on a phone: waiting with them for this network would
+        // soon look like a network that never answers.
+        while (closingsDue > 0) std::this_thread::yield();
         while (ads.IsFullscreenShowPending() || ads.LoadedRewardedNetwork() != "net") RunFrames();
         ads.PopBannerAppearance(screen, true);
     }

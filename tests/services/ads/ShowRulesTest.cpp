@@ -119,7 +119,7 @@ TEST_F(ShowRulesThreaded, FailedInterstitialLetsTheActionRunAndStartsNoInterval)
                 ElementsAre(StartsWith("has_ads=True"), StartsWith("has_ads=False")));
 }
 
-TEST_F(ShowRulesThreaded, ShowsAreIgnoredUntilThePendingOneHasItsOutcome) {
+TEST_F(ShowRulesThreaded, ShowsWhileOneIsPendingEndAtOnceWithoutAnAd) {
     Start();
     auto &undo = Interstitial("undo"), &next = Interstitial("next");
     auto& pen = Rewarded();
@@ -129,21 +129,24 @@ TEST_F(ShowRulesThreaded, ShowsAreIgnoredUntilThePendingOneHasItsOutcome) {
         pen.Show();
     };
 
-    tapEverything();
+    undo.Show();
     RunSeconds(0.6);
     EXPECT_EQ(Ui::HitTest({5, 5}).object->Parent(), Scenes::FindObject("AdBreak"));
     EXPECT_FALSE(Scenes::FindObject("AdClose"));
     tapEverything();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("undo", "next", "not available"));
     RunSeconds(0.2);
     EXPECT_FALSE(Scenes::FindObject("AdBreak"));
     tapEverything();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("undo", "next", "not available"));
     EXPECT_TRUE(Watch());
-    EXPECT_THAT(TakeOutcomes(), ElementsAre("undo"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("undo")) << "the ad's own outcome";
 
     pen.Show();
     tapEverything();
     EXPECT_TRUE(Watch(4));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre("start", "earned"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("start", "undo", "next", "not available", "earned"));
+    EXPECT_THAT(Analytics("will_show_interstitial"), ElementsAre(StartsWith("has_ads=True")));
 }
 
 TEST_F(ShowRulesThreaded, AdBreakNeverLeavesTheScreenBlocked) {

@@ -9,7 +9,8 @@ namespace QuorvaneFoundation {
 
 void BaseShowInterstitialController::Show() {
     auto& ads = AdsMediationController::Instance();
-    if (ads.IsFullscreenShowPending()) return;
+    // The ad that is on its way keeps its own outcome, and this call gets one without an ad.
+    if (ads.IsFullscreenShowPending()) return FinishWithoutAd();
     if (!ShouldShowInterstitial()) return FinishWithoutAd();
     if (!ads.IsInterstitialAvailable()) {
         LogWillShow(false);

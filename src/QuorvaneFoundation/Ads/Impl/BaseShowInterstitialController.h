@@ -21,8 +21,8 @@ public:
 
     void SetPlacement(std::string placement) { _placement = std::move(placement); }
 
-    /// Shows an ad if the rules allow one and one is loaded. While any full-screen show is pending
-    /// the call is ignored altogether.
+    /// Shows an ad if the rules allow one and one is loaded. While another full-screen show is
+    /// pending none is, and the call finishes at once.
     virtual void Show();
     void InvokeOnAdFinished();
 

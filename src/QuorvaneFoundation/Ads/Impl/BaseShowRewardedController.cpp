@@ -8,7 +8,7 @@ namespace QuorvaneFoundation {
 
 void BaseShowRewardedController::Show() {
     auto& ads = AdsMediationController::Instance();
-    if (ads.IsFullscreenShowPending()) return;
+    if (ads.IsFullscreenShowPending()) return InvokeOnRewardedAdsNotAvailable();
 
     const bool hasAds = ads.IsRewardedAvailable();
     if (!Application::IsNetworkReachable()) {

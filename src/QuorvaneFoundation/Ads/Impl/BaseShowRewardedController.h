@@ -24,7 +24,7 @@ public:
 
     void SetPlacement(std::string placement) { _placement = std::move(placement); }
 
-    /// While any full-screen show is pending the call is ignored altogether.
+    /// While another full-screen show is pending no ad is available.
     virtual void Show();
 
 protected:
