@@ -26,9 +26,11 @@ void AddGameOptions(CLI::App& cli, Options& options) {
         ->type_name("URL");
     cli.add_option("--content", options.content,
                    "The packed pictures that the embedded service serves")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory.description(""))
+        ->type_name("DIR");
     cli.add_option("--settings", options.settings, "JSON to lay over the built-in settings")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     cli.add_flag("--offline", options.offline, "Report the network as unreachable");
     cli.add_option("--link", options.link, "The link that launched the game")->type_name("URL");
 }

@@ -38,6 +38,15 @@ TEST_F(Programs, WhatKeepsThemFromRunningIsSaidInOneLine) {
     }
 }
 
+TEST_F(Programs, HelpNamesWhatEachOptionTakes) {
+    const ProgramRun help = Run("huevella --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--data-dir DIR ", "--screen WxH@DPI ", "--service URL ",
+                               "--content DIR ", "--settings FILE ", "--link URL "})
+        EXPECT_THAT(help.output, testing::HasSubstr(option));
+    EXPECT_THAT(help.output, testing::Not(testing::HasSubstr("TEXT")));
+}
+
 TEST_F(Programs, DriverWritesItsShotAndReportAndFailsOnAStepThatNeverEnds) {
     const std::string drive = "huevella-drive --data-dir data --screen 270x480@110 --no-draw ";
     ASSERT_EQ(Run(drive + "--report report.json wait:0.5 shot:shot.png").status, 0);
