@@ -58,8 +58,9 @@ build() {
   folder=$(build_folder "$preset")
   shift
   if [ ! -f "$folder/build.ninja" ]; then
+    # Its own notes are left out; warnings and errors go to the error stream.
     cmake -S "$ROOT" --preset "$preset" --log-level=WARNING \
-      -DHUEVELLA_WARNINGS_AS_ERRORS="${CI:-false}"
+      -DHUEVELLA_WARNINGS_AS_ERRORS="${CI:-false}" >/dev/null
   fi
   ninja -C "$folder" -j "$(nproc)" "$@"
 }
