@@ -17,14 +17,21 @@ constexpr std::int64_t STOP_GAP_SECONDS = 7;
 void AdsMediationController::ListenToBanners() {
     adsMediation->OnBannerLoaded.Add(*this, [this] {
         _lastAdMediationLoadedTimestamp = UnixTime::NowSeconds();
-        RunOnMainThread([this] { UpdateBannerHeight(*adsMediation); });
+        RunOnMainThread([this] {
+            _bannerFailures = 0;
+            UpdateBannerHeight(*adsMediation);
+        });
     });
     adsMediation->OnBannerLoadFailed.Add(*this, [this] {
         if (!QVNData::CollapsibleBannerEnabled()) return;
         RunOnMainThread([this] { FallBack(*adsMediation, *_admobMediation); });
     });
-    _admobMediation->OnBannerLoaded.Add(
-        *this, [this] { RunOnMainThread([this] { UpdateBannerHeight(*_admobMediation); }); });
+    _admobMediation->OnBannerLoaded.Add(*this, [this] {
+        RunOnMainThread([this] {
+            _bannerFailures = 0;
+            UpdateBannerHeight(*_admobMediation);
+        });
+    });
     _admobMediation->OnBannerLoadFailed.Add(
         *this, [this] { RunOnMainThread([this] { FallBack(*_admobMediation, *adsMediation); }); });
 }
@@ -59,6 +66,7 @@ void AdsMediationController::UpdateBannerAppearance() {
 }
 
 void AdsMediationController::ShowBanner(BannerPosition position, bool showCollapsibleBanner) {
+    ++_bannerFallbackNumber;
     if (UnixTime::NowSeconds() - _lastAdMediationLoadedTimestamp >= STOP_GAP_SECONDS) {
         DropStopGapBanner();
     }
@@ -72,6 +80,7 @@ void AdsMediationController::ShowBanner(BannerPosition position, bool showCollap
 }
 
 void AdsMediationController::HideBanner() {
+    ++_bannerFallbackNumber;
     if (_bannerMediation) _bannerMediation->HideBanner();
     DropStopGapBanner();
     _isBannerShowing = false;
@@ -85,13 +94,25 @@ void AdsMediationController::DropStopGapBanner() {
     _bannerMediation = nullptr;
 }
 
-// When neither network has a banner they take turns, as fast as they answer, until one fills or
-// the banner is no longer wanted.
+// The other network is asked at once. When it has no banner either, the two take turns ever more
+// slowly, as loads are retried, until one fills or the banner is no longer wanted.
 void AdsMediationController::FallBack(BaseAdsMediation& from, BaseAdsMediation& to) {
     if (!CollapsibleBannerFallbackEnabled() || !Application::IsNetworkReachable()) return;
     from.DestroyBanner();
     _bannerMediation = &to;
-    if (_isBannerShowing) to.ShowBanner(_lastBannerPosition);
+    if (!_isBannerShowing) return;
+    if (++_bannerFailures == 1) return to.ShowBanner(_lastBannerPosition);
+
+    const float seconds = RetryDelaySeconds(_bannerFailures - 1);
+    StartRoutine(FallBackAfter(seconds, to, ++_bannerFallbackNumber));
+}
+
+// A show or hide of the banner in the meantime has settled it without the wait.
+Routine AdsMediationController::FallBackAfter(float seconds, BaseAdsMediation& to, int number) {
+    co_await RealSeconds(seconds);
+    if (number == _bannerFallbackNumber && _isBannerShowing && _bannerMediation == &to) {
+        to.ShowBanner(_lastBannerPosition);
+    }
 }
 
 void AdsMediationController::UpdateBannerHeight(const BaseAdsMediation& source) {

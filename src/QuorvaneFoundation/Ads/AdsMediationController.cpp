@@ -77,10 +77,13 @@ Routine AdsMediationController::AfterIdsAreSettled(std::function<void()> begin) 
     begin();
 }
 
+float AdsMediationController::RetryDelaySeconds(int attempt) {
+    return static_cast<float>(1 << std::min(attempt, MAX_RETRY_DOUBLINGS));
+}
+
 void AdsMediationController::RetryWithBackOff(LoadState& state, Step load) {
     state.loading = false;
-    const auto seconds =
-        static_cast<float>(1 << std::min(++state.retryAttempt, MAX_RETRY_DOUBLINGS));
+    const float seconds = RetryDelaySeconds(++state.retryAttempt);
     RunOnMainThread([=, this] { StartRoutine(LoadAfter(seconds, load)); });
 }
 

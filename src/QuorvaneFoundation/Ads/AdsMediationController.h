@@ -147,6 +147,8 @@ private:
     }
 
     Routine AfterIdsAreSettled(std::function<void()> begin);
+    /// 2, 4, 8, 16, then 32 seconds for each attempt after.
+    static float RetryDelaySeconds(int attempt);
     void RetryWithBackOff(LoadState& state, Step load);
     Routine LoadAfter(float seconds, Step load);
     Routine WatchAvailability();
@@ -185,6 +187,7 @@ private:
     void HideBanner();
     void DropStopGapBanner();
     void FallBack(BaseAdsMediation& from, BaseAdsMediation& to);
+    Routine FallBackAfter(float seconds, BaseAdsMediation& to, int number);
     void UpdateBannerHeight(const BaseAdsMediation& source);
     void UpdateMrecAppearance();
 
@@ -224,6 +227,10 @@ private:
     AppearanceStack _bannerAppearances, _mrecAppearances;
     BaseAdsMediation* _bannerMediation = nullptr;
     bool _isBannerShowing = false;
+    /// Banner loads that failed, on either network, since one last filled.
+    int _bannerFailures = 0;
+    /// Counts the changes of the banner, so that a fallback that waits knows if it is still due.
+    int _bannerFallbackNumber = 0;
     BannerPosition _lastBannerPosition = BannerPosition::Top;
     float _bannerHeightInPixels;
     float _mrecHeightInPixels;

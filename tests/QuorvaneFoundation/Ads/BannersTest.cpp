@@ -85,11 +85,34 @@ TEST_F(BannersThreaded, EachNetworkFallsBackToTheOtherUnlessOffline) {
 
     Fail(ironSource.banner.onAdLoadFailedEvent);
     EXPECT_THAT(ironSource.Take(), ElementsAre("destroy"));
+    EXPECT_EQ(SecondsUntilCall(admob), 2) << "neither network has a banner";
     EXPECT_EQ(AdmobBanner(), "bottom");
 
     Open(Bottom, false);
     Fail(admob.view->OnBannerAdLoadFailed);
     EXPECT_THAT(ironSource.Take(), IsEmpty()) << "no banner is wanted any more";
+}
+
+TEST_F(BannersThreaded, WithoutFillTheNetworksTakeTurnsEverMoreSlowlyUntilOneFills) {
+    StartSdk();
+    Open(Bottom);
+    admob.Take();
+    Fail(admob.view->OnBannerAdLoadFailed);
+    EXPECT_THAT(ironSource.Take(), ElementsAre("init banner", "load bottom")) << "at once";
+
+    CallLog* asked = &admob;
+    for (const int seconds : {2, 4, 8, 16, 32, 32}) {
+        Fail(asked == &admob ? ironSource.banner.onAdLoadFailedEvent
+                             : admob.view->OnBannerAdLoadFailed);
+        ironSource.Take();
+        EXPECT_EQ(SecondsUntilCall(*asked), seconds);
+        asked = asked == &admob ? static_cast<CallLog*>(&ironSource) : &admob;
+    }
+
+    Send(ironSource.banner.onAdLoadedEvent);
+    Fail(ironSource.banner.onAdLoadFailedEvent);
+    EXPECT_THAT(admob.Take(), ElementsAre("load bottom"))
+        << "once a banner has filled, the other network is asked at once again";
 }
 
 TEST_F(BannersThreaded, TheMainNetworksBannerIsOnlyAStopGap) {
