@@ -130,13 +130,16 @@ void GameplayController::CheckComplete() {
 
     ResumeReplay();
     if (picture->IsCompleted()) return;
-    OfferPopup();
+    // Counted at once: the panel and the pen offer count this picture too.
+    const int completedBefore = GameData::CompletedPicturesCount();
+    GameData::SetCompletedPicturesCount(completedBefore + 1);
+    OfferPopup(completedBefore);
     currentLinePathIndex = linePathCount;
     currentColorAreaIndex = colorAreaCount;
 }
 
-void GameplayController::OfferPopup() {
-    if (GameData::CompletedPicturesCount() >= PICTURES_BEFORE_RATING && !GameData::HasRateGame()) {
+void GameplayController::OfferPopup(int completedBefore) {
+    if (completedBefore >= PICTURES_BEFORE_RATING && !GameData::HasRateGame()) {
         PopupRate::Setup().Show();
         return;
     }
@@ -232,7 +235,6 @@ Routine GameplayController::TakeScreenshot() {
     isUntouchedReplay = false;
     if (picture->IsCompleted()) co_return;
     picture->SetIsCompleted(true);
-    GameData::SetCompletedPicturesCount(GameData::CompletedPicturesCount() + 1);
     LogPicEnd();
     GameplayUIController::Instance->ToggleCompletePanelButtons();
 }

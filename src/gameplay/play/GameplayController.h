@@ -149,7 +149,7 @@ private:
     void FillRemainingAreas();
 
     void EndPlay();
-    void OfferPopup();
+    void OfferPopup(int completedBefore);
     Routine IECompletePainting();
     void MeasurePicture();
     void LiftPictureOverHud();
