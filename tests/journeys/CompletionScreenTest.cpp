@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "SkippingJourney.h"
 #include "data/store/DataManager.h"
@@ -193,6 +194,31 @@ TEST_F(CompletionJourney, ACompletedPictureWhoseSnapshotIsLostStillShowsItsButto
         EXPECT_EQ(Panel().buttonsCanvasGroup->alpha, 1);
     }
 }
+
+/// After how many seconds of the fly-in the app is left, and its process ends.
+class LeftWhileFinishing : public CompletionJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(LeftWhileFinishing, ThePictureIsKeptAsCompletedWithItsSnapshot) {
+    EarlierRun([&] {
+        OpenApple();
+        TapAndWatch("Skip");
+        driver->Await("the end", [] { return GameplayController::Instance->IsFinished(); });
+        driver->RunSeconds(GetParam());
+        Do({"background"});
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    OpenApple();
+    EXPECT_EQ(GameData::CompletedPicturesCount(), 1);
+    EXPECT_TRUE(SavedRecord(APPLE).isCompleted);
+    AwaitButtons();
+    driver->RunSeconds(1.5);
+    ASSERT_TRUE(Files::Exists(DataManager::FullColorPathForId(APPLE)));
+    EXPECT_EQ(Panel().completeImage->sprite.texture->Read().pixels,
+              ReadPng(DataManager::FullColorPathForId(APPLE)).pixels);
+}
+
+// At once, before the picture has landed; and later, behind the pen offer.
+INSTANTIATE_TEST_SUITE_P(Flying, LeftWhileFinishing, testing::Values(0.0, 3.0));
 
 }  // namespace
 }  // namespace huevella

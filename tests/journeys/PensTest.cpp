@@ -46,7 +46,7 @@ TEST_F(PenJourney, TheFirstPictureOffersAPenThatAnAdUnlocksForTheNext) {
     TapAndWatch("Skip");
     Do({"wait:2.5"});
     EXPECT_FALSE(driver->CanTap("NoThanks"));
-    EXPECT_FALSE(GameData::CurrentPicture->IsCompleted());
+    EXPECT_TRUE(GameData::CurrentPicture->IsCompleted());
 
     TapAndWatch("Unlock");
     AwaitCompletion();

@@ -79,7 +79,8 @@ void CompletePanel::OnDisable() {
 void CompletePanel::Show() {
     Object().SetActive(true);
     hasAppeared = true;
-    if (!GameData::CurrentPicture->IsCompleted()) SetButtonsInteractable(false);
+    // A picture just finished is already counted as completed, but has its snapshot still to come.
+    if (!isFinishedBefore) SetButtonsInteractable(false);
 
     FadeTo(*completeCanvasGroup, 1, FADE_SECONDS)
         .WithEase(Ease::Linear)
@@ -117,6 +118,7 @@ void CompletePanel::ShowPenProgress() {
 }
 
 void CompletePanel::ShowImmediately() {
+    isFinishedBefore = true;
     Object().SetActive(true);
     completeCanvasGroup->alpha = 1;
     progressObj->SetActive(false);

@@ -101,6 +101,8 @@ private:
 
     std::string targetEmotionContent;
     bool hasAppeared = false;
+    /// The picture was completed when it was opened.
+    bool isFinishedBefore = false;
 };
 
 }  // namespace huevella

@@ -130,8 +130,12 @@ void GameplayController::CheckComplete() {
 
     ResumeReplay();
     if (picture->IsCompleted()) return;
-    // Counted at once: the panel and the pen offer count this picture too.
+    // Counted and kept at once: the panel and the pen offer count this picture too, and it stays
+    // completed however the app is left from here on.
     const int completedBefore = GameData::CompletedPicturesCount();
+    isFirstCompletion = true;
+    isUntouchedReplay = false;
+    picture->SetIsCompleted(true);
     GameData::SetCompletedPicturesCount(completedBefore + 1);
     OfferPopup(completedBefore);
     currentLinePathIndex = linePathCount;
@@ -159,17 +163,25 @@ Routine GameplayController::IECompletePainting() {
     LiftPictureOverHud();
     co_await Seconds(FLY_IN_DELAY_SECONDS);
 
-    SceneObject& container = *completeLevelContainer;
     levelController->Object().SetPosition(PARKING_PLACE);
     levelContainer->layer = Layer::UI;
-    for (const auto& line : lineGenerator->Lines()) Gather(line->Object(), container);
+    GatherLines();
     co_await NextFrame();
 
+    GatherAreasAndDecor();
+    FlyIntoFrame();
+}
+
+void GameplayController::GatherLines() {
+    for (const auto& line : lineGenerator->Lines()) Gather(line->Object(), *completeLevelContainer);
+}
+
+void GameplayController::GatherAreasAndDecor() {
+    SceneObject& container = *completeLevelContainer;
     for (const auto& area : colorAreaList) Gather(area->Object(), container);
     for (const auto& copy : decors) Gather(*copy, container);
     complete_decors = decors;
     SetLayerRecursively(container, "Picture");
-    FlyIntoFrame();
 }
 
 void GameplayController::MeasurePicture() {
@@ -210,33 +222,47 @@ void GameplayController::FlyIntoFrame() {
 }
 
 void GameplayController::OnPictureLanded() {
-    hasLanded = true;
-    if (!hasPopupUnlockPen) StartRoutine(TakeScreenshot());
+    StartRoutine(TakeScreenshot());
 }
 
 void GameplayController::ContinueComplete() {
     if (!std::exchange(hasPopupUnlockPen, false)) return;
     completeLevelContainer->SetActive(true);
-    if (hasLanded) StartRoutine(TakeScreenshot());
 }
 
 Routine GameplayController::TakeScreenshot() {
     co_await NextFrame();
+    KeepSnapshot();
+
+    ResumeReplay();
+    isUntouchedReplay = false;
+    if (std::exchange(isFirstCompletion, false)) LogPicEnd();
+    GameplayUIController::Instance->ToggleCompletePanelButtons();
+}
+
+void GameplayController::KeepSnapshot() {
+    if (std::exchange(hasSnapshot, true)) return;
+    // The pen-unlock popup hides the picture while it is open, but the snapshot does not wait.
+    SceneObject& container = *completeLevelContainer;
+    const bool isShown = container.IsActive();
+    container.SetActive(true);
 
     const Rect bounds = GatheredBounds();
     CameraShot& shot = *CameraShot::Instance;
     shot.topLeft = bounds.min;
     shot.bottomRight = bounds.max;
     shot.centerPoint = bounds.Center();
-    shot.containerPosition = completeLevelContainer->Position();
+    shot.containerPosition = container.Position();
     shot.CaptureScreenshot();
+    container.SetActive(isShown);
+}
 
-    ResumeReplay();
-    isUntouchedReplay = false;
-    if (picture->IsCompleted()) co_return;
-    picture->SetIsCompleted(true);
-    LogPicEnd();
-    GameplayUIController::Instance->ToggleCompletePanelButtons();
+void GameplayController::KeepSnapshotBeforeLanding() {
+    if (phase != Phase::Finished || !completeLevelContainer || hasSnapshot) return;
+    // It may be the last chance: the pieces go into the container now, wherever they are.
+    GatherLines();
+    GatherAreasAndDecor();
+    KeepSnapshot();
 }
 
 Rect GameplayController::GatheredBounds() const {

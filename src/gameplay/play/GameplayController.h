@@ -106,8 +106,7 @@ public:
 
     /// Ends the play, and opens the rating or the pen-unlock popup when one is due.
     void CheckComplete();
-    /// For the pen-unlock popup when it closes: shows the picture again and lets the snapshot be
-    /// taken.
+    /// For the pen-unlock popup when it closes: shows the picture again.
     void ContinueComplete();
 
     /// The size of `child`, scaled evenly to just fit into `parent`.
@@ -153,9 +152,14 @@ private:
     Routine IECompletePainting();
     void MeasurePicture();
     void LiftPictureOverHud();
+    void GatherLines();
+    void GatherAreasAndDecor();
     void FlyIntoFrame();
     void OnPictureLanded();
     Routine TakeScreenshot();
+    void KeepSnapshot();
+    /// For when the app is left during the fly-in.
+    void KeepSnapshotBeforeLanding();
     Rect GatheredBounds() const;
 
     Phase phase = Phase::Loading;
@@ -173,7 +177,9 @@ private:
 
     const PenData* currentPenData = nullptr;
     bool hasPopupUnlockPen = false;
-    bool hasLanded = false;
+    /// This play completed the picture, and "pic_end" is still to be sent for it.
+    bool isFirstCompletion = false;
+    bool hasSnapshot = false;
     /// The corners of the finished picture.
     Vec2 min{};
     Vec2 max{};

@@ -56,6 +56,7 @@ void GameplayController::OnFocus(bool focused) {
         return;
     }
     if (!picture) return;
+    KeepSnapshotBeforeLanding();
     SavePicture();
     const double secondsInFront = ToSeconds(DateTimeAdapter::Instance().Now() - startPauseGame);
     if (RemoteConfigManager::GetDouble(RemoteConfigManager::SECONDS_SLEEP_SHOW_ADS) <

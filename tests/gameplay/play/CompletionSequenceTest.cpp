@@ -152,14 +152,16 @@ TEST_F(CompletionSequence, ASkipWhoseAdIsCutShortOrFailsSkipsNothing) {
     EXPECT_TRUE(Game().IsPlaying());
 }
 
-TEST_F(CompletionSequence, TheSnapshotWaitsForAnUnlockPopupThatStaysOpen) {
+TEST_F(CompletionSequence, ThePictureIsKeptWithItsSnapshotBehindAnUnlockPopupThatStaysOpen) {
     Play(Gallery());
     Game().Skip();
     driver->RunSeconds(3);
-    EXPECT_FALSE(HasSnapshot());
-    EXPECT_FALSE(GameData::CurrentPicture->IsCompleted());
-    Do({"back", "wait:0.1"});
+    ASSERT_TRUE(Shows("PopupUnlockPen"));
+    EXPECT_FALSE(Game().completeLevelContainer->IsActive());
     EXPECT_EQ(SnapshotAt({0.2f, 0.5f}), RIGHT_COLOR);
+    EXPECT_TRUE(GameData::CurrentPicture->IsCompleted());
+    Do({"back", "wait:0.1"});
+    EXPECT_TRUE(Game().completeLevelContainer->IsActive());
 }
 
 TEST_F(CompletionSequence, TheSnapshotWaitsForTheLandingWhenThePopupClosesFirst) {
