@@ -26,7 +26,7 @@ install_packages() {
   [ ${#missing[@]} -gt 0 ] || return 0
 
   mkdir -p "$(dirname "$INSTALL_LOG")"
-  echo "== $(date -u '+%F %T') installing ${missing[*]}" >>"$INSTALL_LOG"
+  echo "== $(date -u '+%F %T'), ${#missing[@]} packages missing" >>"$INSTALL_LOG"
   # The count is only known once the package lists are fresh, so a password that sudo asks for
   # comes before it.
   if as_root apt-get update >>"$INSTALL_LOG" 2>&1; then
@@ -38,7 +38,7 @@ install_packages() {
       return 0
   fi
   tail -n 15 "$INSTALL_LOG" >&2
-  echo "Installing ${missing[*]} failed; all of apt's output is in $log" >&2
+  echo "The install failed; all of apt's output is in $log" >&2
   return 1
 }
 
