@@ -46,6 +46,18 @@ protected:
     static Bitmap ReadPng(const Path& file) { return DecodePng(Files::Read(file).value()).value(); }
 
     static Path Album() { return Application::PicturesFolder() / "Huevella Captures"; }
+
+    /// For a restart after the apple was finished and the app left: it is kept as it was.
+    void ExpectAppleKeptWithItsSnapshot() {
+        OpenApple();
+        EXPECT_EQ(GameData::CompletedPicturesCount(), 1);
+        EXPECT_TRUE(SavedRecord(APPLE).isCompleted);
+        AwaitButtons();
+        driver->RunSeconds(1.5);
+        ASSERT_TRUE(Files::Exists(DataManager::FullColorPathForId(APPLE)));
+        EXPECT_EQ(Panel().completeImage->sprite.texture->Read().pixels,
+                  ReadPng(DataManager::FullColorPathForId(APPLE)).pixels);
+    }
 };
 
 TEST_F(CompletionJourney, NoButtonDoesAnythingBeforeTheSnapshotIsTaken) {
@@ -207,18 +219,30 @@ TEST_P(LeftWhileFinishing, ThePictureIsKeptAsCompletedWithItsSnapshot) {
         Do({"background"});
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
-    OpenApple();
-    EXPECT_EQ(GameData::CompletedPicturesCount(), 1);
-    EXPECT_TRUE(SavedRecord(APPLE).isCompleted);
-    AwaitButtons();
-    driver->RunSeconds(1.5);
-    ASSERT_TRUE(Files::Exists(DataManager::FullColorPathForId(APPLE)));
-    EXPECT_EQ(Panel().completeImage->sprite.texture->Read().pixels,
-              ReadPng(DataManager::FullColorPathForId(APPLE)).pixels);
+    ExpectAppleKeptWithItsSnapshot();
 }
 
 // At once, before the picture has landed; and later, behind the pen offer.
 INSTANTIATE_TEST_SUITE_P(Flying, LeftWhileFinishing, testing::Values(0.0, 3.0));
+
+/// How many frames after the skip's ad has closed the app is left, and its process ends.
+class LeftWhileSkipping : public CompletionJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(LeftWhileSkipping, ThePictureIsKeptAsCompletedWithItsSnapshot) {
+    EarlierRun([&] {
+        OpenApple();
+        driver->TapOn("Skip");
+        driver->Await("the ad", [this] { return driver->DismissAd(); });
+        driver->RunFrames(GetParam());
+        EXPECT_FALSE(GameplayController::Instance->IsFinished());
+        Do({"background"});
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    ExpectAppleKeptWithItsSnapshot();
+}
+
+// While the skip draws the outlines still missing.
+INSTANTIATE_TEST_SUITE_P(Rewarded, LeftWhileSkipping, testing::Values(2));
 
 }  // namespace
 }  // namespace huevella

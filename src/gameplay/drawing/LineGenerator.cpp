@@ -80,35 +80,57 @@ Routine LineGenerator::PreloadMultipleLines(std::vector<Handle<Spline>> splineCo
                                             std::vector<Handle<OutlineConfig>> outlineConfigs) {
     for (int index = 0; index < std::ssize(splineComputers); ++index) {
         co_await IEGeneratePoints(splineComputers[index], outlineConfigs.at(index), index);
-        GenerateLine();
-        for (Vec2 point : points) ExtendLine(point);
-        polyline->closed = outlineConfig->isLoop;
+        FinishLine();
+    }
+    HideDotAndCross();
+}
+
+void LineGenerator::PreloadLinesAtOnce(const std::vector<Handle<Spline>>& splineComputers,
+                                       const std::vector<Handle<OutlineConfig>>& outlineConfigs) {
+    for (int index = 0; index < std::ssize(splineComputers); ++index) {
+        PrepareSpline(splineComputers[index], outlineConfigs.at(index), index);
+        GeneratePoints(*splineComputers[index]);
+        FinishLine();
     }
     HideDotAndCross();
 }
 
 Routine LineGenerator::IEGeneratePoints(Handle<Spline> spline, Handle<OutlineConfig> config,
                                         int index) {
+    PrepareSpline(spline, config, index);
+    co_await NextFrame();
+    GeneratePoints(*spline);
+}
+
+void LineGenerator::PrepareSpline(const Handle<Spline>& spline, Handle<OutlineConfig> config,
+                                  int index) {
     isTraceable = false;
-    outlineConfig = config;
+    outlineConfig = std::move(config);
     linePathIndex = index;
-    if (!config->keepDefaultSampleMode) {
+    if (!outlineConfig->keepDefaultSampleMode) {
         spline->sampleMode = SampleMode::Uniform;
         spline->sampleRate = UNIFORM_SAMPLE_RATE;
         spline->Rebuild();
     }
-    co_await NextFrame();
+}
 
-    pointCount = pointCountPerUnit * static_cast<int>(std::ceil(spline->Length()));
+void LineGenerator::GeneratePoints(const Spline& spline) {
+    pointCount = pointCountPerUnit * static_cast<int>(std::ceil(spline.Length()));
     points.clear();
     const float step = 1.0f / static_cast<float>(std::max(pointCount, 1));
     for (float t = 0; t <= 1; t += step) {
-        const Vec3 sample = spline->Evaluate(t);
+        const Vec3 sample = spline.Evaluate(t);
         if (points.empty() || !CheckPointTooClose({points.back(), 0}, sample)) {
             points.push_back(sample);
         }
     }
     currentPoint = points.front();
+}
+
+void LineGenerator::FinishLine() {
+    GenerateLine();
+    for (Vec2 point : points) ExtendLine(point);
+    polyline->closed = outlineConfig->isLoop;
 }
 
 void LineGenerator::FocusOnLine() {

@@ -46,6 +46,9 @@ public:
     /// Builds finished lines without the pen, one in each frame.
     Routine PreloadMultipleLines(std::vector<Handle<Spline>> splineComputers,
                                  std::vector<Handle<OutlineConfig>> outlineConfigs);
+    /// The same, all in this frame.
+    void PreloadLinesAtOnce(const std::vector<Handle<Spline>>& splineComputers,
+                            const std::vector<Handle<OutlineConfig>>& outlineConfigs);
     /// Does nothing when there is no such line.
     void RemoveLineAtIndex(int index);
 
@@ -68,6 +71,11 @@ protected:
 
 private:
     Routine IEGeneratePoints(Handle<Spline> spline, Handle<OutlineConfig> config, int index);
+    /// The part of sampling that comes before its frame's wait, and the part after it.
+    void PrepareSpline(const Handle<Spline>& spline, Handle<OutlineConfig> config, int index);
+    void GeneratePoints(const Spline& spline);
+    /// Makes a polyline of the whole outline, as if it had been traced.
+    void FinishLine();
     void GenerateLine();
     Line& CreateCap(std::string name);
     void ExtendLine(Vec2 point);

@@ -143,6 +143,9 @@ private:
     void ResumeReplay();
 
     Routine SkipCoroutine();
+    void FinishSkip();
+    /// For when the app is left while the skip is still drawing the outlines.
+    void FinishSkipAtOnce();
     Routine FillPictureToEnd();
     Routine FinishOutlines();
     void FillRemainingAreas();
@@ -168,6 +171,7 @@ private:
     std::vector<Handle<OutlineConfig>> linePathOutlineConfigs;
     std::vector<std::vector<Vec2>> boundaryPointSets;
     RoutineHandle lineSetup;
+    RoutineHandle skipping;
     Step currentStep;
     bool isPenStopped = false;
 

@@ -56,6 +56,7 @@ void GameplayController::OnFocus(bool focused) {
         return;
     }
     if (!picture) return;
+    FinishSkipAtOnce();
     KeepSnapshotBeforeLanding();
     SavePicture();
     const double secondsInFront = ToSeconds(DateTimeAdapter::Instance().Now() - startPauseGame);
