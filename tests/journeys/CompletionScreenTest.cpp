@@ -241,8 +241,8 @@ TEST_P(LeftWhileSkipping, ThePictureIsKeptAsCompletedWithItsSnapshot) {
     ExpectAppleKeptWithItsSnapshot();
 }
 
-// While the skip draws the outlines still missing.
-INSTANTIATE_TEST_SUITE_P(Rewarded, LeftWhileSkipping, testing::Values(2));
+// While the reward is on its way to the skip; and while the skip draws the outlines still missing.
+INSTANTIATE_TEST_SUITE_P(Rewarded, LeftWhileSkipping, testing::Values(0, 2));
 
 }  // namespace
 }  // namespace huevella

@@ -168,7 +168,7 @@ private:
     /// `slot` is one of the fields below, which only the main thread may read.
     void ReportShowFailed(const Callback<>& slot);
     /// Only a rewarded ad's result spends the reward; the next show clears it anyway.
-    Routine ReportRewardNextFrame(const Callback<bool>& slot, bool spendsReward);
+    Routine ReportReward(const Callback<bool>& slot, bool spendsReward);
 
     void ListenToAoa();
     Routine LoadAoaWhenConfigured();

@@ -67,10 +67,10 @@ void AdsMediationController::ReportShowFailed(const Callback<>& slot) {
     });
 }
 
-// Some networks announce the reward only after the closing, so the result waits a frame for it.
-Routine AdsMediationController::ReportRewardNextFrame(const Callback<bool>& slot,
-                                                      bool spendsReward) {
-    co_await NextFrame();
+// Some networks announce the reward only after the closing, so without one the result waits a
+// frame for it. One that has come is reported at once: the player may leave the app in that frame.
+Routine AdsMediationController::ReportReward(const Callback<bool>& slot, bool spendsReward) {
+    if (!gotRewarded) co_await NextFrame();
     s_isFullScreenAdsShowing = false;
     _isShowPending = false;
     Report(slot, spendsReward ? gotRewarded.exchange(false) : gotRewarded.load());
@@ -139,8 +139,9 @@ void AdsMediationController::ListenToRewardedAds() {
     source.OnRewardedClosed.Add(*this, [this] {
         if (!TakeAnswer(ShowKind::Rewarded)) return;
         MarkShowEnded();
-        RunOnMainThread([this] { StartRoutine(ReportRewardNextFrame(onRewardedFinished, true)); });
+        // First, as the result may begin the next show.
         LoadRewardedAds();
+        RunOnMainThread([this] { StartRoutine(ReportReward(onRewardedFinished, true)); });
     });
     source.OnRewardedDisplayFailed.Add(*this, FailureHandler(ShowKind::Rewarded));
 }
@@ -190,9 +191,8 @@ void AdsMediationController::ListenToRewardedInterstitials() {
             if (!TakeAnswer(ShowKind::RewardedInterstitial)) return;
             s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();
             LoadRewardedInterstitialAds();
-            RunOnMainThread([this] {
-                StartRoutine(ReportRewardNextFrame(onRewardedInterstitialFinished, false));
-            });
+            RunOnMainThread(
+                [this] { StartRoutine(ReportReward(onRewardedInterstitialFinished, false)); });
         });
         source->OnRewardedInterstitialDisplayFailed.Add(
             *this, FailureHandler(ShowKind::RewardedInterstitial));
