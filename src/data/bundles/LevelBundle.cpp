@@ -112,7 +112,8 @@ private:
     template <class Item>
     std::vector<Item> All(const auto* flatItems) {
         std::vector<Item> items;
-        if (!allowance.Admits(*flatItems)) return items;
+        // Charged for what is made of each, as a table shared over and over is made anew each time.
+        if (!allowance.AdmitsRecordsOf<Item>(*flatItems)) return items;
         for (const auto* flat : *flatItems) items.push_back(Get(flat));
         return items;
     }

@@ -114,10 +114,10 @@ TEST_F(LevelBundleTest, UnplayableLevelDoesNotOpenAndLeavesNoObject) {
 }
 
 TEST(LevelBundle, OneThatUnfoldsBeyondReasonIsRefused) {
-    const auto withCopiesOfOneOutline = [](std::size_t copies) {
+    const auto withCopiesOfOneOutline = [](std::size_t copies, std::size_t knotCount) {
         using namespace bundle;
         flatbuffers::FlatBufferBuilder builder;
-        const std::vector<Knot> knots(2000);
+        const std::vector<Knot> knots(knotCount);
         const std::vector outlines(
             copies, CreateOutlineDirect(builder, "", CreatePathDirect(builder, &knots)));
         const std::vector<flatbuffers::Offset<Area>> areas;
@@ -128,8 +128,10 @@ TEST(LevelBundle, OneThatUnfoldsBeyondReasonIsRefused) {
         const std::vector assets{CreateAssetDirect(builder, "level_1", level)};
         return FinishedBytes(builder, CreateBundleDirect(builder, 1, &assets), BundleIdentifier());
     };
-    EXPECT_TRUE(LevelBundle::Read(withCopiesOfOneOutline(2)));
-    EXPECT_FALSE(LevelBundle::Read(withCopiesOfOneOutline(1000)));
+    EXPECT_TRUE(LevelBundle::Read(withCopiesOfOneOutline(2, 2000)));
+    EXPECT_FALSE(LevelBundle::Read(withCopiesOfOneOutline(1000, 2000)));
+    // Outlines of no points cost next to nothing in the file, but each one made is a whole record.
+    EXPECT_FALSE(LevelBundle::Read(withCopiesOfOneOutline(400'000, 0)));
 }
 
 TEST_F(LevelBundleTest, DamagedFileIsRefusedOrStillSafeToPlay) {
