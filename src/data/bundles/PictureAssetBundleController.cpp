@@ -60,12 +60,13 @@ void PictureAssetBundleController::RequestAssetBundle(
     const int id = slPictureData->Id();
     const std::string url = slPictureData->DataURL();
     const int latest = slPictureData->CloudVersion();
+    // The stored version is that of the kept bundle: it is raised only by a download that kept
+    // one, so a bundle older than the catalogue never passes for current.
     const bool isCurrent = latest <= GameData::GetPictureAssetBundleVersion(id);
-    GameData::SetPictureAssetBundleVersion(id, latest);
 
     if (!url.empty()) {
         const bool keptIsOpen = isCurrent && LoadBundle(BundlePath(id));
-        StartRoutine(LoadAssetBundle(id, url, request, keptIsOpen));
+        StartRoutine(LoadAssetBundle(id, latest, url, request, keptIsOpen));
     } else if (LoadBundle(BundlePath(id))) {
         StartRoutine(EnterGameplay(request));
     } else {
@@ -73,14 +74,15 @@ void PictureAssetBundleController::RequestAssetBundle(
     }
 }
 
-Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, std::string url, int request,
-                                                      bool keptIsOpen) {
+Routine PictureAssetBundleController::LoadAssetBundle(int pictureId, int version, std::string url,
+                                                      int request, bool keptIsOpen) {
     platform::Crashlytics::Instance().Log(fmt::format("Load AssetBundle picId={}", pictureId));
     const HttpCall call = Http::Send({.url = DataManager::Instance().PrefixUrl() + url,
                                       .timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS});
     const HttpResponse response = co_await call.response;
 
     const auto level = OpenAndKeep(response, pictureId);
+    if (level) GameData::SetPictureAssetBundleVersion(pictureId, version);
     if (request != latestRequest) {
         if (level) level->Object().Destroy();
     } else if (level) {

@@ -42,8 +42,10 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Downloads the bundle and plays it; when that fails, plays the kept one if it was opened.
-    Routine LoadAssetBundle(int pictureId, std::string url, int request, bool keptIsOpen);
+    /// Downloads the bundle at the catalogue's `version` and plays it; when that fails, plays the
+    /// kept one if it was opened.
+    Routine LoadAssetBundle(int pictureId, int version, std::string url, int request,
+                            bool keptIsOpen);
     Routine EnterGameplay(int request);
     void HandOver(Handle<LevelController> level, Bytes bundle);
 

@@ -69,8 +69,8 @@ TEST_F(ThreadedOpeningPictures, DownloadsEachTimeKeepsTheBundleAndReplaysFromIt)
     overlay->SetActive(false);
     Request(1);
     EXPECT_TRUE(overlay->IsActive());
-    EXPECT_EQ(GameData::GetPictureAssetBundleVersion(1), 4);
     Settle();
+    EXPECT_EQ(GameData::GetPictureAssetBundleVersion(1), 4);
     server.Serve("/level1", BundleSaying("new"));
     Open(1);
     EXPECT_THAT(played, ElementsAre("old", "new"));
@@ -111,13 +111,17 @@ TEST_F(ThreadedOpeningPictures, BadDownloadOpensNothingAndSparesTheKeptBundle) {
     for (const auto& reply : replies) {
         SCOPED_TRACE(&reply - replies);
         server.Serve("/level2", [reply](const auto&) { return reply; });
-        // The kept bundle is older than the catalogue's, so it isn't played either.
-        GameData::SetPictureAssetBundleVersion(2, 0);
+        // The kept bundle is older than the catalogue's, so it isn't played either, not even
+        // after a download of the catalogue's has been tried.
         Open(2);
         EXPECT_EQ(std::exchange(failures, 0), 1);
         EXPECT_FALSE(overlay->IsActive());
         EXPECT_EQ(Files::Read(Kept(2)), BundleSaying("kept"));
     }
+    Application::SetNetworkReachable(false);
+    Open(2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(played, IsEmpty());
     EXPECT_EQ(Scenes::ActiveName(), "");
 }
 
@@ -163,6 +167,7 @@ TEST_F(ThreadedOpeningPictures, OfOverlappingRequestsOnlyTheLastIsPlayed) {
     EXPECT_THAT(played, ElementsAre("two"));
     EXPECT_EQ(GameData::CurrentLevelController->pictureDescription, "two");
     EXPECT_EQ(Files::Read(Kept(1)), BundleSaying("one"));
+    EXPECT_EQ(GameData::GetPictureAssetBundleVersion(1), 4);
     EXPECT_EQ(Files::Read(Kept(2)), BundleSaying("two"));
     EXPECT_EQ(LevelsAlive(), 1);
 }
