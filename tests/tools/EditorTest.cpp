@@ -112,6 +112,8 @@ TEST_F(EditorProgram, FaultsGiveOneLineAndLeaveFilesAsTheyWere) {
     Write("index.json", R"({"mesh": {"vertices": [[0, 0]], "triangles": [0, 1, 2]}})");
     Write("sliver.json", R"({"boundaryPoints": [[0, 0], [1, 1]]})");
     Write("old.obj", "old");
+    // A camera of its own sees only what lies from 0.3 to 1000 ahead of it.
+    Write("camera.json", R"({"targetCamera": {"orthographicSize": 9}, "savePath": "shot.png"})");
     std::filesystem::copy(Assets::PathOf(APPLE), folder / "apple");
     const std::string apple = Text("apple");
 
@@ -137,6 +139,10 @@ TEST_F(EditorProgram, FaultsGiveOneLineAndLeaveFilesAsTheyWere) {
         {"level apple --area 0 --fields sliver.json --out apple", "three points"},
         {"level apple --area 0 --command 'Set Start Position' --out apple", "starts outside"},
         {"level apple --command CreateADecor --png apple/x.png --out apple", "cannot be written"},
+        {"level apple --add ObjectScreenshot --fields camera.json --command Zoom",
+         "picture would be 1318 ahead"},
+        {"level apple --add ObjectScreenshot --fields camera.json --command CaptureObjectAsImage",
+         "picture is 0 ahead"},
         {"try TestPen jump", "no step"},
         {"run", "--help"},
     };
@@ -148,6 +154,7 @@ TEST_F(EditorProgram, FaultsGiveOneLineAndLeaveFilesAsTheyWere) {
     }
     EXPECT_EQ(Text("old.obj"), "old");
     EXPECT_EQ(Text("apple"), apple);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
 }
 
 TEST_F(EditorProgram, EditedPictureStillPlays) {

@@ -13,6 +13,15 @@ namespace {
 
 constexpr float CAMERA_DEPTH = -1318;
 
+/// From outside its clip range a camera sees nothing, and would save a blank picture.
+void RequireInRange(const Camera& camera, float distance, std::string_view isOrWouldBe) {
+    // Written so that a distance that is no number fails too.
+    if (distance >= camera.nearClip && distance <= camera.farClip) return;
+    throw std::invalid_argument(
+        fmt::format("targetCamera sees from {} to {} ahead, but the picture {} {} ahead",
+                    camera.nearClip, camera.farClip, isOrWouldBe, distance));
+}
+
 }  // namespace
 
 void ObjectScreenshot::Zoom() {
@@ -38,14 +47,10 @@ void ObjectScreenshot::ZoomToFitPointsWorldScale(std::span<const std::vector<Vec
     const float fit = paddingFactor * std::max(box.Width() / (2 * aspect), box.Height() / 2);
     const Vec3 down = camera.Object().Rotation() * Vec3(0, -1, 0);
     const Vec3 place = Vec3(box.Center(), CAMERA_DEPTH) + down;
-    // From that far back a camera of ordinary range sees nothing, and would save a blank picture.
-    const float distance =
-        glm::dot(Vec3(box.Center(), 0) - place, camera.Object().Rotation() * Vec3(0, 0, 1));
-    if (distance < camera.nearClip || distance > camera.farClip) {
-        throw std::invalid_argument(
-            fmt::format("targetCamera sees from {} to {} ahead, but the picture would be {} ahead",
-                        camera.nearClip, camera.farClip, distance));
-    }
+    // From that far back a camera of ordinary range sees nothing.
+    RequireInRange(
+        camera, glm::dot(Vec3(box.Center(), 0) - place, camera.Object().Rotation() * Vec3(0, 0, 1)),
+        "would be");
     camera.orthographicSize = std::max(fit, camera.orthographicSize) - 1;
     camera.Object().SetPosition(place);
 }
@@ -55,6 +60,9 @@ void ObjectScreenshot::CaptureObjectAsImage() {
         throw std::out_of_range(fmt::format("An image has at most {} pixels a side", MAX_PNG_SIDE));
     }
     Camera& camera = Require(targetCamera, "targetCamera");
+    // The picture lies in the plane z = 0; this is how far along its view the camera meets it.
+    const Vec3 forward = camera.Object().Rotation() * Vec3(0, 0, 1);
+    RequireInRange(camera, (0 - camera.Object().Position().z) / forward.z, "is");
     const auto renderTexture = std::make_shared<RenderTexture>(imageWidth, imageHeight);
     camera.target = renderTexture;
     camera.Render();
