@@ -100,6 +100,11 @@ void Colourist::Open(int pictureId) {
 }
 
 void Colourist::Finish() {
+    PlayToTheEnd();
+    AwaitCompletion();
+}
+
+void Colourist::PlayToTheEnd() {
     AwaitPastAds("a picture to play", [] { return IsReady(GameplayController::Instance); });
     TraceOutlines();
     while (Game().IsPlaying()) {
@@ -107,7 +112,6 @@ void Colourist::Finish() {
         CoverArea();
         ConfirmArea();
     }
-    AwaitCompletion();
 }
 
 void Colourist::TraceOutline() {

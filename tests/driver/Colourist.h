@@ -20,6 +20,8 @@ public:
 
     /// Plays on from wherever the picture stands, until the completion screen's buttons work.
     void Finish();
+    /// Plays on until the last area is confirmed and the picture is finished.
+    void PlayToTheEnd();
 
     /// Holds until the current outline is traced.
     void TraceOutline();

@@ -3,6 +3,7 @@
 
 #include "SkippingJourney.h"
 #include "data/store/DataManager.h"
+#include "driver/Colourist.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/completion/CompletePanel.h"
@@ -243,6 +244,30 @@ TEST_P(LeftWhileSkipping, ThePictureIsKeptAsCompletedWithItsSnapshot) {
 
 // While the reward is on its way to the skip; and while the skip draws the outlines still missing.
 INSTANTIATE_TEST_SUITE_P(Rewarded, LeftWhileSkipping, testing::Values(0, 2));
+
+/// Whether the apple is painted to its end or skipped, before its process is killed behind the pen
+/// offer with no focus loss on the way.
+class KilledBehindThePenOffer : public CompletionJourney,
+                                public testing::WithParamInterface<bool> {};
+
+TEST_P(KilledBehindThePenOffer, ThePictureIsKeptAsCompletedAndCountedOnce) {
+    EarlierRun([&] {
+        OpenApple();
+        if (GetParam()) {
+            Colourist(*driver).PlayToTheEnd();
+        } else {
+            TapAndWatch("Skip");
+        }
+        driver->Await("the snapshot",
+                      [] { return Files::Exists(DataManager::FullColorPathForId(APPLE)); });
+        EXPECT_NE(Scenes::FindObject("PopupUnlockPen"), nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
+    ExpectAppleKeptWithItsSnapshot();
+}
+
+INSTANTIATE_TEST_SUITE_P(Finished, KilledBehindThePenOffer, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Painted" : "Skipped"; });
 
 }  // namespace
 }  // namespace huevella

@@ -5,6 +5,7 @@
 
 #include "data/records/SLPictureData.h"
 #include "data/state/GameData.h"
+#include "data/store/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -131,12 +132,14 @@ void GameplayController::CheckComplete() {
     ResumeReplay();
     if (picture->IsCompleted()) return;
     // Counted and kept at once: the panel and the pen offer count this picture too, and it stays
-    // completed however the app is left from here on.
+    // completed however the app is left from here on. The count reaches the disk by the end of
+    // this frame, so the record goes with it: a crash must not leave it counted but unfinished.
     const int completedBefore = GameData::CompletedPicturesCount();
     isFirstCompletion = true;
     isUntouchedReplay = false;
     picture->SetIsCompleted(true);
     GameData::SetCompletedPicturesCount(completedBefore + 1);
+    DataManager::Instance().SaveGameStorage();
     OfferPopup(completedBefore);
     currentLinePathIndex = linePathCount;
     currentColorAreaIndex = colorAreaCount;
