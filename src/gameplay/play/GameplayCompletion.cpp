@@ -7,6 +7,7 @@
 #include "data/state/GameData.h"
 #include "data/store/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Screen.h"
@@ -132,14 +133,16 @@ void GameplayController::CheckComplete() {
     ResumeReplay();
     if (picture->IsCompleted()) return;
     // Counted and kept at once: the panel and the pen offer count this picture too, and it stays
-    // completed however the app is left from here on. The count reaches the disk by the end of
-    // this frame, so the record goes with it: a crash must not leave it counted but unfinished.
+    // completed however the app is left from here on. The record reaches the disk before the
+    // count, so that a crash between the two can't leave the picture counted but unfinished, which
+    // would count it twice when it is finished again.
     const int completedBefore = GameData::CompletedPicturesCount();
     isFirstCompletion = true;
     isUntouchedReplay = false;
     picture->SetIsCompleted(true);
     GameData::SetCompletedPicturesCount(completedBefore + 1);
     DataManager::Instance().SaveGameStorage();
+    Preferences::Flush();
     OfferPopup(completedBefore);
     currentLinePathIndex = linePathCount;
     currentColorAreaIndex = colorAreaCount;
