@@ -41,7 +41,7 @@ public:
     /// True from a show or its reservation until its outcome is reported. Another show in that time
     /// would take over its callbacks. A show that hears nothing from its network ends as one that
     /// failed after `UNANSWERED_SHOW_SECONDS` of game time, which stands still while an ad covers
-    /// the game or the app is away.
+    /// the game or the app is away; its network's answer, should one come, is not heard.
     bool IsFullscreenShowPending() const { return _isShowPending || _showReservedBy; }
     static constexpr float UNANSWERED_SHOW_SECONDS = 10;
     /// Announces an interstitial that `requester` will show shortly. It lapses with the requester.
@@ -157,8 +157,14 @@ private:
     void ListenToRewardedAds();
     void ListenToRewardedInterstitials();
     void BeginShow(ShowKind kind, bool isAvailable);
-    /// True for the one answer that a show gets: its network's, or the lack of one. Any thread.
+    /// The formats whose notices may stand for each other's.
+    static ShowKind AnswerStream(ShowKind kind);
+    /// True for the one answer that a show gets from its network; false for the late answer of a
+    /// show that has timed out. Any thread.
     bool TakeAnswer(ShowKind kind);
+    /// Counts a reward unless it belongs to a show that has timed out. Any thread.
+    void TakeReward();
+    Routine ForgetLateReward(ShowKind stream);
     Routine FailIfUnanswered(ShowKind kind, int showNumber);
     /// Whether the show of that format had an answer that it failed.
     std::function<void()> FailureHandler(ShowKind kind);
@@ -205,6 +211,9 @@ private:
     LoadState _interstitial, _rewarded, _rewardedInterstitial, _aoa;
     std::atomic<bool> gotRewarded = false;
     std::atomic<ShowKind> _unansweredShow = ShowKind::None;
+    /// The answer stream of a show that timed out, while its network has yet to answer it; and
+    /// while a reward of it may still come, which is up to a frame longer.
+    std::atomic<ShowKind> _lateAnswerDue = ShowKind::None, _lateRewardDue = ShowKind::None;
     std::atomic<bool> _lastAdmobAoaLoadFailed = false;
     std::atomic<const BaseAdsMediation*> _loadedAoaSource = nullptr;
     std::atomic<std::int64_t> _lastAdMediationLoadedTimestamp = 0;

@@ -19,15 +19,52 @@ void AdsMediationController::BeginShow(ShowKind kind, bool isAvailable) {
     StartRoutine(FailIfUnanswered(kind, ++_showNumber));
 }
 
+// IronSource shows a rewarded interstitial as a rewarded video, and tells the video's notices as
+// those of the format that it was asked for last: the late answer of one may come as the other's.
+AdsMediationController::ShowKind AdsMediationController::AnswerStream(ShowKind kind) {
+    return kind == ShowKind::RewardedInterstitial ? ShowKind::Rewarded : kind;
+}
+
+// The notices name no show, but a network answers its shows one by one: after a show has timed
+// out, the next closing or failure of its format is that show's, not the one now in front of the
+// player.
 bool AdsMediationController::TakeAnswer(ShowKind kind) {
+    ShowKind late = AnswerStream(kind);
+    if (_lateAnswerDue.compare_exchange_strong(late, ShowKind::None)) {
+        Log::Warning("A full-screen ad's network answered after its show had ended; not heard");
+        RunOnMainThread([this, late] { StartRoutine(ForgetLateReward(late)); });
+        return false;
+    }
     return _unansweredShow.compare_exchange_strong(kind, ShowKind::None);
 }
 
-// A network that never answers would otherwise keep every later show waiting for good. One that
-// answers after this is not heard.
+void AdsMediationController::TakeReward() {
+    if (_lateRewardDue != ShowKind::Rewarded) gotRewarded = true;
+}
+
+// As a reward may follow its closing by a frame.
+Routine AdsMediationController::ForgetLateReward(ShowKind stream) {
+    co_await NextFrame();
+    _lateRewardDue.compare_exchange_strong(stream, ShowKind::None);
+}
+
+// A network that never answers would otherwise keep every later show waiting for good.
 Routine AdsMediationController::FailIfUnanswered(ShowKind kind, int showNumber) {
+    // A show that begins while an earlier one's answer is due may have had its own answer taken for
+    // that one, which the network lost. It leaves none due, or a network that loses an answer would
+    // fail every later show.
+    const bool wasAnswerDue = _lateAnswerDue != ShowKind::None;
     co_await Seconds(UNANSWERED_SHOW_SECONDS);
-    if (showNumber != _showNumber || !TakeAnswer(kind)) co_return;
+    if (showNumber != _showNumber || _unansweredShow != kind) co_return;
+    // Before the show gives up, so that an answer that comes meanwhile is the late one.
+    const ShowKind stream = AnswerStream(kind);
+    if (!wasAnswerDue) _lateAnswerDue = _lateRewardDue = stream;
+    ShowKind unanswered = kind;
+    if (!_unansweredShow.compare_exchange_strong(unanswered, ShowKind::None)) {
+        // Its answer came after all.
+        if (!wasAnswerDue) _lateAnswerDue = _lateRewardDue = ShowKind::None;
+        co_return;
+    }
     Log::Warning("A full-screen ad had no answer from its network in {} s",
                  UNANSWERED_SHOW_SECONDS);
     FailShow(kind);
@@ -135,7 +172,7 @@ void AdsMediationController::ListenToRewardedAds() {
     });
     source.OnRewardedLoadFailed.Add(
         *this, [this] { RetryWithBackOff(_rewarded, &Self::LoadRewardedAds); });
-    source.OnRewardedSuccess.Add(*this, [this] { gotRewarded = true; });
+    source.OnRewardedSuccess.Add(*this, [this] { TakeReward(); });
     source.OnRewardedClosed.Add(*this, [this] {
         if (!TakeAnswer(ShowKind::Rewarded)) return;
         MarkShowEnded();
@@ -186,7 +223,7 @@ void AdsMediationController::ListenToRewardedInterstitials() {
         RetryWithBackOff(_rewardedInterstitial, &Self::LoadRewardedInterstitialAds);
     });
     for (BaseAdsMediation* source : {_admobMediation.get(), adsMediation.get()}) {
-        source->OnRewardedInterstitialSuccess.Add(*this, [this] { gotRewarded = true; });
+        source->OnRewardedInterstitialSuccess.Add(*this, [this] { TakeReward(); });
         source->OnRewardedInterstitialClosed.Add(*this, [this] {
             if (!TakeAnswer(ShowKind::RewardedInterstitial)) return;
             s_lastFullscreenAdsShown = UnixTime::NowMilliseconds();

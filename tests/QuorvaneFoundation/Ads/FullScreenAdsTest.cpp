@@ -160,6 +160,64 @@ TEST_F(FullScreenAdsThreaded, ShowThatHearsNothingFailsAfterTenSecondsInFrontOfT
     }
 }
 
+TEST_F(FullScreenAdsThreaded, LateAnswerOfAShowThatTimedOutIsNotTakenByTheNextShow) {
+    auto& ads = StartSdk();
+    ironSource.hasInterstitial = true;
+    ironSource.hasRewardedVideo = true;
+    const auto& closed = ironSource.interstitial.onAdClosedEvent;
+    const auto& video = ironSource.rewardedVideo;
+    const auto interstitial = [&] { ads.ShowInterstitial("next", Outcome<bool>("finished")); };
+    const auto rewarded = [&] {
+        ads.ShowRewardedAds("pen", Outcome("failed"), Outcome<bool>("finished"));
+    };
+    const auto bonus = [&] {
+        ads.ShowRewardedInterstitial("bonus", Outcome("failed"), Outcome<bool>("finished"));
+    };
+    const auto reward = &video.onAdRewardedEvent, videoClosed = &video.onAdClosedEvent;
+    const struct {
+        std::function<void()> first, second;
+        std::vector<const Event<>*> lateNotices, ownNotices;
+        const char *timedOut, *outcome;
+    } cases[] = {
+        {interstitial, interstitial, {&closed}, {&closed}, "finished false", "finished true"},
+        {rewarded, rewarded, {reward, videoClosed}, {videoClosed}, "failed", "finished false"},
+        {rewarded, rewarded, {videoClosed, reward}, {videoClosed}, "failed", "finished false"},
+        {bonus, bonus, {reward, videoClosed}, {&video.onAdShowFailedEvent}, "failed", "failed"},
+        // The network tells a video's notices as those of the format that it was asked for last.
+        {rewarded, bonus, {reward, videoClosed}, {videoClosed}, "failed", "finished false"},
+    };
+    for (const auto& [first, second, lateNotices, ownNotices, timedOut, outcome] : cases) {
+        first();
+        RunSeconds(10.1);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(timedOut));
+
+        second();
+        for (const Event<>* notice : lateNotices) Send(*notice);
+        RunFrames(3);
+        EXPECT_THAT(outcomes, IsEmpty()) << "the first show's answer is not the second's";
+        EXPECT_TRUE(ads.IsFullscreenAdsShowing() && ads.IsFullscreenShowPending());
+
+        for (const Event<>* notice : ownNotices) Send(*notice);
+        RunFrames(3);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(outcome));
+        EXPECT_FALSE(ads.IsFullscreenAdsShowing() || ads.IsFullscreenShowPending());
+    }
+    EXPECT_TRUE(log.Contains("answered after its show had ended"));
+}
+
+TEST_F(FullScreenAdsThreaded, NetworkThatLosesAnAnswerFailsOnlyTheShowAfterIt) {
+    auto& ads = StartSdk();
+    ironSource.hasInterstitial = true;
+    ads.ShowInterstitial("next", Outcome<bool>("lost"));
+    RunSeconds(10.1);
+    for (const char* name : {"taken for the lost one", "own"}) {
+        ads.ShowInterstitial("next", Outcome<bool>(name));
+        Send(ironSource.interstitial.onAdClosedEvent);
+        RunSeconds(10.1);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("lost false", "taken for the lost one false", "own true"));
+}
+
 TEST_F(FullScreenAdsThreaded, AppOpenAdIsRetriedShownAndReplaced) {
     auto& ads = StartSdk();
     ads.InitAoa();
