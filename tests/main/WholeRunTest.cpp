@@ -13,10 +13,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "StartProgram.h"
 #include "support/Program.h"
 
 extern char** environ;
@@ -160,40 +160,17 @@ WatchedRun RunWatched(const std::vector<std::string>& arguments,
     for (char** entry = environ; *entry; ++entry) {
         if (!std::string_view(*entry).starts_with("GTEST_")) environment.emplace_back(*entry);
     }
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> line;
-        for (std::string& text : texts) line.push_back(text.data());
-        line.push_back(nullptr);
-        return line;
-    };
-
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
+    const StartedProgram started = StartProgram(words, environment, false, true);
+    if (started.output < 0) return {};
     WatchedRun run;
-    const int failure = posix_spawn(&run.process, program.c_str(), &actions, &attributes,
-                                    pointers(words).data(), pointers(environment).data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (failure != 0) {
-        close(ends[0]);
-        return {};
-    }
+    run.process = started.process;
 
     const auto start = std::chrono::steady_clock::now();
-    pollfd output{ends[0], POLLIN, 0};
+    pollfd output{started.output, POLLIN, 0};
     for (bool open = true; open;) {
         if (poll(&output, 1, WATCH_MILLISECONDS) > 0) {
             char buffer[4096];
-            const ssize_t count = read(ends[0], buffer, sizeof buffer);
+            const ssize_t count = read(started.output, buffer, sizeof buffer);
             if (count > 0) run.output.append(buffer, count);
             open = count > 0 || (count < 0 && errno == EINTR);
         }
@@ -206,7 +183,7 @@ WatchedRun RunWatched(const std::vector<std::string>& arguments,
             run.stopped = "it ran too long";
         if (!run.stopped.empty()) EndGroup(run.process);
     }
-    close(ends[0]);
+    close(started.output);
     waitpid(run.process, &run.status, 0);
     return run;
 }

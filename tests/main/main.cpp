@@ -20,9 +20,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "StartProgram.h"
 
 extern char** environ;
 
@@ -62,13 +63,6 @@ std::vector<std::string> ChildEnvironment() {
     return environment;
 }
 
-std::vector<char*> Pointers(const std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.data()));
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 struct Finished {
     int status = -1;
     /// Both of its streams.
@@ -81,32 +75,20 @@ Finished RunSelf(const std::vector<std::string>& arguments, bool keepErrors = fa
     static const std::vector<std::string> environment = ChildEnvironment();
     std::vector<std::string> words{SELF};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    const std::vector<char*> line = Pointers(words);
-    const std::vector<char*> variables = Pointers(environment);
-
-    // Both ends close in every other child, or a reader would wait for children that are not its.
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return {-1, "Could not make a pipe\n"};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    if (!keepErrors) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, SELF, &actions, nullptr, line.data(), variables.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
+    const huevella::StartedProgram child =
+        huevella::StartProgram(words, environment, keepErrors, false);
+    if (child.output < 0) return {-1, "Could not start " + std::string(SELF) + "\n"};
 
     Finished finished;
     char buffer[4096];
-    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) != 0;) {
+    for (ssize_t count; (count = read(child.output, buffer, sizeof buffer)) != 0;) {
         if (count > 0)
             finished.output.append(buffer, count);
         else if (errno != EINTR)
             break;
     }
-    close(ends[0]);
-    if (failure != 0) return {-1, "Could not start " + std::string(SELF) + "\n"};
-    while (waitpid(child, &finished.status, 0) < 0 && errno == EINTR) {
+    close(child.output);
+    while (waitpid(child.process, &finished.status, 0) < 0 && errno == EINTR) {
     }
     return finished;
 }
